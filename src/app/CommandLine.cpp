@@ -1,0 +1,82 @@
+#include "CommandLine.h"
+
+#include "Clock.h"
+
+namespace veluna {
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine cl;
+    ParseResult result;
+    bool modeSet = false;
+    auto setMode = [&](RunMode mode, const std::string& option) {
+        if (modeSet) {
+            result.error = "only one mode may be given; " + option + " comes after another";
+            return false;
+        }
+        modeSet = true;
+        cl.mode = mode;
+        return true;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                result.error = a + " needs a value";
+                return false;
+            }
+            *out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--version") {
+            if (!setMode(RunMode::Version, a))
+                return result;
+        } else if (a == "--data") {
+            if (!value(&v))
+                return result;
+            cl.dataFolder = v;
+        } else if (a == "--store") {
+            if (!value(&v))
+                return result;
+            cl.storeFile = v;
+        } else if (a == "--clock") {
+            if (!value(&v))
+                return result;
+            cl.clockStart = Clock::parseUtc(v);
+            if (!cl.clockStart) {
+                result.error = "--clock needs a UTC time such as 2026-12-12T12:34:30Z, not \"" + v + "\"";
+                return result;
+            }
+        } else if (a == "--export-settings") {
+            if (!setMode(RunMode::ExportSettings, a) || !value(&v))
+                return result;
+            cl.file = v;
+        } else if (a == "--import-settings") {
+            if (!setMode(RunMode::ImportSettings, a) || !value(&v))
+                return result;
+            cl.file = v;
+        } else if (a == "--reg4") {
+            cl.reg4 = true;
+        } else {
+            result.error = "unknown option \"" + a + "\" (veluna --help lists the options)";
+            return result;
+        }
+    }
+    if (cl.reg4 && cl.mode != RunMode::ExportSettings) {
+        result.error = "--reg4 only goes with --export-settings";
+        return result;
+    }
+    result.line = cl;
+    return result;
+}
+
+std::string usageText() {
+    return "usage: veluna [--data DIR] [--store FILE] [--clock YYYY-MM-DDTHH:MM:SSZ] [MODE]\n"
+           "modes:\n"
+           "  --version                        print the version\n"
+           "  --export-settings FILE [--reg4]  write every setting to a registry file\n"
+           "                                   (Unicode form, or the older form with --reg4)\n"
+           "  --import-settings FILE           read such a file back into the settings store\n";
+}
+
+} // namespace veluna

@@ -1,0 +1,32 @@
+#pragma once
+
+// The command line of the veluna executable.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veluna {
+
+enum class RunMode { Default, Version, ExportSettings, ImportSettings };
+
+struct CommandLine {
+    RunMode mode = RunMode::Default;
+    std::filesystem::path dataFolder; // empty: the current folder
+    std::filesystem::path storeFile;  // empty: the default store
+    std::optional<double> clockStart; // seconds since 1970 UTC
+    std::filesystem::path file;       // the file of the export or import
+    bool reg4 = false;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> line;
+    std::string error; // one line for standard error when line is empty
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+
+std::string usageText();
+
+} // namespace veluna

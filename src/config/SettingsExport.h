@@ -1,0 +1,39 @@
+#pragma once
+
+// Export of every value of the settings store as a registry file, in the Unicode form (UTF-16 little-endian
+// with a byte-order mark, "Windows Registry Editor Version 5.00") or the older single-byte form
+// ("REGEDIT4"), and the import of such a file back into a store.
+
+#include <filesystem>
+#include <string>
+
+namespace veluna {
+
+class SettingsStore;
+
+enum class RegForm { Unicode, Regedit4 };
+
+// The text shown for a secret instead of its value.
+inline const std::string kMaskedSecret = "********";
+
+struct ExportResult {
+    bool ok = false;
+    std::string error; // why the file could not be written
+};
+
+// Writes the file (replacing an existing one). When the store does not exist, the file holds the header
+// only. The store is never changed.
+ExportResult exportSettings(SettingsStore& store, const std::filesystem::path& file, RegForm form);
+
+struct ImportResult {
+    bool ok = false;
+    int values = 0;
+    std::string error; // one clear line; nothing was changed
+};
+
+// Reads a file in either form and writes its values into the store in one pass. A file whose header or key
+// line is not ours, or that holds a line it cannot read, changes nothing. Masked secrets keep the store's
+// own value.
+ImportResult importSettings(SettingsStore& store, const std::filesystem::path& file);
+
+} // namespace veluna

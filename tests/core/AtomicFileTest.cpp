@@ -1,0 +1,27 @@
+#include "AtomicFile.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace veluna::testing;
+
+TEST(AtomicFile, ReplacesTheFileAndKeepsThePreviousOneAsBackup) {
+    TempDir dir;
+    const auto file = dir / "DXCC.DAT";
+    const auto bak = dir / "DXCC.BAK";
+    std::string error;
+    ASSERT_TRUE(veluna::writeFileAtomically(file, "first", &error, bak)) << error;
+    EXPECT_FALSE(std::filesystem::exists(bak)); // nothing to keep the first time
+    ASSERT_TRUE(veluna::writeFileAtomically(file, "second", &error, bak)) << error;
+    EXPECT_EQ(readBytes(file), "second");
+    EXPECT_EQ(readBytes(bak), "first");
+    EXPECT_FALSE(std::filesystem::exists(dir / "DXCC.DAT.tmp"));
+}
+
+TEST(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
+    TempDir dir;
+    const auto file = dir / "missing-folder" / "X.DAT";
+    std::string error;
+    EXPECT_FALSE(veluna::writeFileAtomically(file, "data", &error));
+    EXPECT_NE(error.find("cannot create"), std::string::npos);
+}

@@ -1,0 +1,64 @@
+#include "LanguageText.h"
+#include "DelphiFormat.h"
+
+#include <gtest/gtest.h>
+
+using veluna::LanguageText;
+
+TEST(LanguageText, StartsEmptyExceptTheErrorCaption) {
+    LanguageText t;
+    EXPECT_EQ(t[34], "Error");
+    EXPECT_EQ(t[1], "");
+    EXPECT_EQ(t[340], "");
+    EXPECT_EQ(t[0], "");
+    EXPECT_EQ(t[341], "");
+}
+
+TEST(LanguageText, EntriesAreCutToTheirCapacity) {
+    LanguageText t;
+    t.set(58, "Date and time!");
+    EXPECT_EQ(t[58], "Date and ");
+    t.set(258, "North");
+    EXPECT_EQ(t[258], "N");
+    EXPECT_EQ(LanguageText::capacity(115), 80u);
+    EXPECT_EQ(LanguageText::capacity(182), 13u);
+    EXPECT_EQ(LanguageText::capacity(265), 6u);
+}
+
+TEST(LanguageText, SearchTitlesReplaceTheFirstDx) {
+    LanguageText t;
+    t.set(71, "Search the dx archive (DX)");
+    t.deriveTexts();
+    EXPECT_EQ(t.annSearchTitle(), "Search the ANN archive (DX)");
+    EXPECT_EQ(t.chatSearchTitle(), "Search the CHAT archive (DX)");
+    EXPECT_EQ(t.talkSearchTitle(), "Search the TALK archive (DX)");
+}
+
+TEST(LanguageText, LotwCountUsesTheEntryOrTheBuiltInFormat) {
+    struct Case {
+        const char* entry;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"(%.0n known calls)", "(123,456 known calls)"},
+        {"%s users", "(123,456 known callsigns)"},      // text placeholder: built-in format
+        {"%d users", "(123,456 known callsigns)"},      // integer placeholder: built-in format
+        {"%.0n and %.0n", "(123,456 known callsigns)"}, // a second number is not there
+        {"users", "users"},                             // no placeholder: shown unchanged
+        {"%.0n (100%%)", "123,456 (100%)"},
+        {"%10.0n|", "   123,456|"},
+        {"%0:.1n", "123,456.0"},
+    };
+    for (const auto& c : cases) {
+        LanguageText t;
+        t.set(171, c.entry);
+        EXPECT_EQ(t.lotwCountText(123456), c.expected) << c.entry;
+    }
+}
+
+TEST(DelphiFormat, ThousandsSeparatorAndNegativeNumbers) {
+    EXPECT_EQ(veluna::formatWithNumber("%.0n", 999, ".").value(), "999");
+    EXPECT_EQ(veluna::formatWithNumber("%.0n", 1000, ".").value(), "1.000");
+    EXPECT_EQ(veluna::formatWithNumber("%.2n", -1234567.891, ",").value(), "-1,234,567.89");
+    EXPECT_FALSE(veluna::formatWithNumber("100%", 1).has_value());
+}

@@ -1,4 +1,5 @@
 #include "LanguageFile.h"
+#include "LanguageList.h"
 #include "LanguageText.h"
 #include "TempDir.h"
 #include "UserNotifier.h"
@@ -132,4 +133,16 @@ TEST(LanguageFile, TheShippedEnglishFileLoadsWithEveryEntry) {
         EXPECT_FALSE(t[n].empty()) << n;
     EXPECT_NE(t.lotwCountText(12345).find("12,345"), std::string::npos);
     EXPECT_NE(t.annSearchTitle().find("ANN"), std::string::npos);
+}
+
+TEST(LanguageList, ItemsNameKnownCodesAndKeepLongerRemainders) {
+    TempDir dir;
+    for (const char* name : {"VLNMSG83.ENU", "VLNMSG83.DEU", "VLNMSG83.ENU.OLD", "VLNMSG83.XYZ", "OTHER.TXT"})
+        writeBytes(dir / name, "x");
+    const auto list = FillLanguageList(dir.path(), "ENU");
+    EXPECT_EQ(list.items,
+              (std::vector<std::string>{"DEU (german/deutsch)", "ENU (english)", "ENU.OLD", "XYZ"}));
+    EXPECT_EQ(list.selected, 1);
+    EXPECT_EQ(languageCodeOfItem(list.items[2]), "ENU");
+    EXPECT_EQ(FillLanguageList(dir.path(), "FRA").selected, -1);
 }

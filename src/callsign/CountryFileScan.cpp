@@ -1,0 +1,45 @@
+#include "CountryFileScan.h"
+
+#include "CountryLineFormat.h"
+
+#include <string>
+
+namespace veluna {
+
+CountryFileScan::CountryFileScan(std::filesystem::path file) : file_(std::move(file)) {}
+
+bool CountryFileScan::FindCountryBlock(std::string_view prefix, std::size_t lineLimit) {
+    in_.close();
+    in_.clear();
+    lineLimit_ = lineLimit;
+    in_.open(file_, std::ios::binary);
+    if (!in_)
+        return false;
+    const std::string key = countryIndexKey(prefix);
+    std::string raw;
+    while (std::getline(in_, raw)) {
+        const std::string_view line = countryLineView(raw, lineLimit);
+        if (isCountryIndexLine(line) && line.find(key) != std::string_view::npos)
+            return true;
+    }
+    in_.close();
+    return false;
+}
+
+std::optional<TCountryRec> CountryFileScan::ReadCountryLine() {
+    if (!in_.is_open())
+        return std::nullopt;
+    std::string raw;
+    std::optional<TCountryRec> rec;
+    while (std::getline(in_, raw)) {
+        const std::string_view line = countryLineView(raw, lineLimit_);
+        if (isCountryIndexLine(line) || isEmptyCountryLine(line))
+            continue;
+        rec = ReadCountryFields(line);
+        break;
+    }
+    in_.close();
+    return rec;
+}
+
+} // namespace veluna

@@ -1,0 +1,26 @@
+#pragma once
+
+// COUNTRY.DAT searched the plain way: every index search opens the file and reads it from its first line.
+// Kept as the reference that the in-memory index is measured and checked against.
+
+#include "CountryLookup.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace veluna {
+
+class CountryFileScan : public CountryLookup {
+public:
+    explicit CountryFileScan(std::filesystem::path file);
+
+    bool FindCountryBlock(std::string_view prefix, std::size_t lineLimit = 0) override;
+    std::optional<TCountryRec> ReadCountryLine() override;
+
+private:
+    std::filesystem::path file_;
+    std::ifstream in_;          // open between a successful search and the reading of its data line
+    std::size_t lineLimit_ = 0; // of the last search
+};
+
+} // namespace veluna

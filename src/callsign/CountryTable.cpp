@@ -1,0 +1,85 @@
+#include "CountryTable.h"
+
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+namespace veluna {
+
+namespace {
+
+// A file changed less than this before it was read may change again without a visible change of its
+// modification time (file systems stamp times at the granularity of the kernel's clock tick).
+constexpr long long kTimeStampTrustSeconds = 2;
+
+std::optional<std::string> readWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return content;
+}
+
+} // namespace
+
+CountryTable::CountryTable(std::filesystem::path file) : file_(std::move(file)) {}
+
+CountryTable::FileIdentity CountryTable::identify(const std::filesystem::path& file) {
+    struct stat st {};
+    FileIdentity id;
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return id;
+    id.exists = true;
+    id.size = static_cast<long long>(st.st_size);
+    id.mtimeSeconds = static_cast<long long>(st.st_mtim.tv_sec);
+    id.mtimeNanoseconds = static_cast<long long>(st.st_mtim.tv_nsec);
+    id.inode = static_cast<unsigned long long>(st.st_ino);
+    id.device = static_cast<unsigned long long>(st.st_dev);
+    return id;
+}
+
+void CountryTable::refresh() {
+    const FileIdentity now = identify(file_);
+    if (refreshed_ && now == identity_ && !recent_)
+        return;
+    rebuild(now);
+}
+
+void CountryTable::rebuild(const FileIdentity& identity) {
+    refreshed_ = true;
+    found_.reset();
+    const auto readAt = std::chrono::system_clock::now();
+    std::optional<std::string> content;
+    if (identity.exists)
+        content = readWhole(file_);
+    identity_ = content ? identity : FileIdentity{};
+    const long long readSeconds =
+        std::chrono::duration_cast<std::chrono::seconds>(readAt.time_since_epoch()).count();
+    recent_ = content && identity.mtimeSeconds + kTimeStampTrustSeconds >= readSeconds;
+    if (content && *content == index_.content() && builds_ > 0)
+        return; // the same bytes: the index stands
+    index_ = CountryIndex(content.value_or(std::string()));
+    ++builds_;
+}
+
+bool CountryTable::FindCountryBlock(std::string_view prefix, std::size_t lineLimit) {
+    if (!refreshed_)
+        refresh();
+    foundLimit_ = lineLimit;
+    found_ = index_.findBlock(prefix, lineLimit);
+    return found_.has_value();
+}
+
+std::optional<TCountryRec> CountryTable::ReadCountryLine() {
+    if (!found_ || *found_ == CountryIndex::kNoDataLine) {
+        found_.reset();
+        return std::nullopt;
+    }
+    const std::int32_t n = *found_;
+    found_.reset();
+    return index_.record(n, foundLimit_);
+}
+
+} // namespace veluna

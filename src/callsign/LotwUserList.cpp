@@ -1,0 +1,99 @@
+#include "LotwUserList.h"
+
+#include "LanguageText.h"
+#include "TextUtil.h"
+
+#include <bit>
+#include <fstream>
+#include <iterator>
+
+namespace veluna {
+
+bool LotwUserList::LoadLotwUsers(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    entries_.assign(1, std::string());
+    std::size_t start = 0;
+    while (start < content.size() && count() < kCapacity) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos)
+            end = content.size();
+        std::string_view line = std::string_view(content).substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        entries_.push_back(cut(line, kEntryCapacity));
+        start = end + 1;
+    }
+    return true;
+}
+
+bool LotwUserList::LoadLotwUsers(const std::filesystem::path& file, TSettings& settings) {
+    if (!LoadLotwUsers(file))
+        return false;
+    if (count() == 0)
+        settings.LotwSearch = false;
+    return true;
+}
+
+void LotwUserList::assign(const std::vector<std::string>& entries) {
+    entries_.assign(1, std::string());
+    for (const auto& e : entries) {
+        if (count() == kCapacity)
+            break;
+        entries_.push_back(cut(e, kEntryCapacity));
+    }
+}
+
+bool LotwUserList::FindLotwUser(std::string_view callsign) const {
+    const std::size_t n = count();
+    if (callsign.empty() || n == 0)
+        return false;
+    std::size_t lo = 0;
+    std::size_t hi = n;
+    std::size_t mid = (lo + hi) / 2;
+    const int rounds = std::bit_width(n); // trunc(log2(n)) + 1
+    for (int i = 0; i < rounds; ++i) {
+        if (std::string_view(entries_[mid]) > callsign)
+            hi = mid;
+        else
+            lo = mid;
+        mid = (lo + hi) / 2;
+    }
+    return entries_[lo] == callsign || entries_[hi] == callsign;
+}
+
+LotwCheck LotwUserList::CheckLotwUser(std::string_view callsign, bool tryParts) const {
+    LotwCheck r;
+    const std::string c = trim(callsign);
+    if (FindLotwUser(c)) {
+        r.IsLotwUser = true;
+        return r;
+    }
+    if (!tryParts)
+        return r;
+    const std::size_t p = c.find('/');
+    if (p == std::string::npos)
+        return r;
+    const std::string_view rest = std::string_view(c).substr(p + 1);
+    std::vector<std::string_view> parts = {std::string_view(c).substr(0, p), rest};
+    if (const std::size_t q = rest.find('/'); q != std::string_view::npos) {
+        parts.push_back(rest.substr(0, q));
+        parts.push_back(rest.substr(q + 1));
+    }
+    for (const std::string_view part : parts) {
+        if (FindLotwUser(part)) {
+            r.IsLotwUser = true;
+            r.IsLotwUserByPart = true;
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string LotwUserList::countLabel(const LanguageText& texts, std::string_view thousandsSeparator) const {
+    return texts.lotwCountText(static_cast<long long>(count()), thousandsSeparator);
+}
+
+} // namespace veluna

@@ -1,0 +1,175 @@
+#include "CountryTable.h"
+#include "CountryFileScan.h"
+#include "CountryLineFormat.h"
+#include "CountryPrefixList.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+using namespace veluna;
+using namespace veluna::testing;
+
+namespace {
+
+const std::filesystem::path kQuirks = std::filesystem::path(VELUNA_FIXTURES) / "callsign/COUNTRY-quirks.DAT";
+
+// The same questions put to the literal scan and to the in-memory index.
+template <typename Lookup> class CountryLookupTest : public ::testing::Test {
+protected:
+    std::unique_ptr<CountryLookup> open(const std::filesystem::path& file) {
+        return std::make_unique<Lookup>(file);
+    }
+};
+
+using LookupKinds = ::testing::Types<CountryFileScan, CountryTable>;
+TYPED_TEST_SUITE(CountryLookupTest, LookupKinds);
+
+TYPED_TEST(CountryLookupTest, FirstBlockThatListsThePrefixWins) {
+    auto table = this->open(kQuirks);
+    const auto k = table->lookUp("K");
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->Name, "First-Block-For-K");
+    EXPECT_EQ(table->lookUp("XX")->MainPrefix, "K2");
+}
+
+TYPED_TEST(CountryLookupTest, PrefixMustStandBetweenTwoHashesOfAnIndexLine) {
+    auto table = this->open(kQuirks);
+    EXPECT_FALSE(table->FindCountryBlock("H6"));       // only KH6 is listed
+    EXPECT_FALSE(table->FindCountryBlock("NOTINDEX")); // on a line that does not begin with '#'
+    EXPECT_FALSE(table->FindCountryBlock("VERY"));
+    EXPECT_EQ(table->lookUp("VERYLONGPREFIX")->MainPrefix, "VLP");
+    EXPECT_EQ(table->lookUp("B")->MainPrefix, "ABC"); // the data line after two index lines
+    EXPECT_EQ(table->lookUp("C")->MainPrefix, "ABC");
+    EXPECT_EQ(table->lookUp("A#B")->MainPrefix, "ABC"); // "#A#B#" stands in the line as written
+}
+
+TYPED_TEST(CountryLookupTest, ReadsTheSevenFields) {
+    auto table = this->open(kQuirks);
+    const auto zz = table->lookUp("ZZ");
+    ASSERT_TRUE(zz);
+    EXPECT_EQ(zz->MainPrefix, "ZZ");
+    EXPECT_EQ(zz->Name, "A-Name-That-Is-Longer-Than-Forty-Charact"); // cut to 40
+    EXPECT_EQ(zz->ItuZone, 1);
+    EXPECT_EQ(zz->WazZone, 0); // "xx"
+    EXPECT_DOUBLE_EQ(zz->UtcOffset, 1.5);
+    EXPECT_DOUBLE_EQ(zz->Latitude, 10.25);
+    EXPECT_DOUBLE_EQ(zz->Longitude, -20.5);
+
+    const auto yy = table->lookUp("YY");
+    ASSERT_TRUE(yy);
+    EXPECT_EQ(*yy, (TCountryRec{"YY", "Leading-Blanks", 3, 4, -3.5, 1.5, 2.5}));
+
+    const auto qq = table->lookUp("QQ");
+    ASSERT_TRUE(qq);
+    EXPECT_EQ(*qq, (TCountryRec{"QQ", "Too-Few-Fields", 0, 0, 0, 0, 0}));
+}
+
+TYPED_TEST(CountryLookupTest, AnIndexLineWithoutADataLineIsNotListed) {
+    auto table = this->open(kQuirks);
+    EXPECT_TRUE(table->FindCountryBlock("END"));
+    EXPECT_FALSE(table->ReadCountryLine());
+    EXPECT_FALSE(table->lookUp("NOSUCH"));
+}
+
+TYPED_TEST(CountryLookupTest, TheWindowReadsEightyBytesOfEachLine) {
+    auto table = this->open(kQuirks);
+    EXPECT_EQ(table->lookUp("LATE")->MainPrefix, "PAD");
+    EXPECT_FALSE(table->FindCountryBlock("LATE", kCountryWindowLineLimit));
+    EXPECT_EQ(table->lookUp("PAD", kCountryWindowLineLimit)->MainPrefix, "PAD");
+    const auto whole = table->lookUp("DUP");
+    const auto cut = table->lookUp("DUP", kCountryWindowLineLimit);
+    ASSERT_TRUE(whole && cut);
+    EXPECT_DOUBLE_EQ(whole->Longitude, 10.0000001);
+    EXPECT_DOUBLE_EQ(cut->Longitude, 10.0);
+}
+
+TYPED_TEST(CountryLookupTest, AMissingFileListsNothing) {
+    TempDir dir;
+    auto table = this->open(dir / kCountryFileName);
+    table->refresh();
+    EXPECT_FALSE(table->FindCountryBlock("K"));
+    EXPECT_FALSE(table->ReadCountryLine());
+}
+
+void writeCountryFile(const std::filesystem::path& file, const std::string& name) {
+    writeBytes(file, "#K#\r\nK " + name + " 8 5 5.0 37.6 -91.8\r\n");
+}
+
+TEST(CountryTable, RebuildsWhenTheFileChangesAndOnlyThen) {
+    TempDir dir;
+    const auto file = dir / kCountryFileName;
+    writeCountryFile(file, "Before");
+    CountryTable table(file);
+    table.refresh();
+    EXPECT_EQ(table.lookUp("K")->Name, "Before");
+
+    // Rewritten in place with the same size: seen although size and inode stay.
+    writeCountryFile(file, "Edited");
+    table.refresh();
+    EXPECT_EQ(table.lookUp("K")->Name, "Edited");
+
+    // Replaced by another file (a new inode) through a rename.
+    writeCountryFile(dir / "new", "Renamed-Longer");
+    std::filesystem::rename(dir / "new", file);
+    table.refresh();
+    EXPECT_EQ(table.lookUp("K")->Name, "Renamed-Longer");
+
+    // Removed: nothing is listed any more; back again: found again.
+    std::filesystem::remove(file);
+    table.refresh();
+    EXPECT_FALSE(table.loaded());
+    EXPECT_FALSE(table.FindCountryBlock("K"));
+    writeCountryFile(file, "Back");
+    table.refresh();
+    EXPECT_EQ(table.lookUp("K")->Name, "Back");
+}
+
+TEST(CountryTable, AnOldFileIsReadOnce) {
+    TempDir dir;
+    const auto file = dir / kCountryFileName;
+    writeCountryFile(file, "Old");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(file, old);
+    CountryTable table(file);
+    for (int i = 0; i < 5; ++i) {
+        table.refresh();
+        EXPECT_EQ(table.lookUp("K")->Name, "Old");
+    }
+    EXPECT_EQ(table.builds(), 1u);
+
+    writeCountryFile(file, "New");
+    std::filesystem::last_write_time(file, old + std::chrono::seconds(1));
+    table.refresh();
+    EXPECT_EQ(table.lookUp("K")->Name, "New");
+    EXPECT_EQ(table.builds(), 2u);
+}
+
+TEST(CountryPrefixList, KeepsEachMainPrefixOnceInFileOrder) {
+    TempDir dir;
+    std::string text;
+    for (int i = 0; i < 12; ++i)
+        text += "#K" + std::to_string(i) + "#\r\nK United-States 8 5 5 1 1\r\n";
+    text += "#DL#\r\nDL Germany 28 14 -1 51 10\r\n\r\n#KH6#\r\nKH6LONG Hawaii 61 31 10 21 -157\r\n";
+    writeBytes(dir / kCountryFileName, text);
+    CountryPrefixList list;
+    ASSERT_TRUE(list.LoadCountryPrefixes(dir / kCountryFileName));
+    EXPECT_EQ(list.prefixes(), (std::vector<std::string>{"K   ", "DL  ", "KH6L"}));
+}
+
+TEST(CountryPrefixList, HoldsAtMostFourHundredEntries) {
+    TempDir dir;
+    std::string text;
+    for (int i = 0; i < 450; ++i)
+        text += "P" + std::to_string(i) + " Name 1 1 0 0 0\r\n";
+    writeBytes(dir / kCountryFileName, text);
+    CountryPrefixList list;
+    ASSERT_TRUE(list.LoadCountryPrefixes(dir / kCountryFileName));
+    EXPECT_EQ(list.count(), CountryPrefixList::kCapacity);
+    EXPECT_EQ(list.prefixes().back(), "P399");
+    EXPECT_FALSE(list.LoadCountryPrefixes(dir / "missing"));
+    EXPECT_EQ(list.count(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+// Decodes a DX spot into the current spot: the two "DX de " layouts and the node record "PC11^".
+
+#include "Clock.h"
+#include "TDxSpot.h"
+#include "TSettings.h"
+
+#include <string>
+#include <string_view>
+
+namespace veluna {
+
+class DxSpotDecoder {
+public:
+    DxSpotDecoder(const TSettings& settings, const Clock& clock) : settings_(settings), clock_(clock) {}
+
+    // Standard layout ('P'): spotter, frequency, call, comment, time, the archive line and the short line.
+    void LigneFichDX(std::string_view message, TDxSpot& spot) const;
+    // Compact layout ('C').
+    void LigneFichDX_clusse(std::string_view message, TDxSpot& spot) const;
+    // Node record "PC11^freq^call^date^time^comment^spotter^...~": fills the spot and replaces the message
+    // by the equivalent standard "DX de " line, which is what the windows show.
+    void DecodeDX(std::string& message, TDxSpot& spot) const;
+
+    // The 11-byte frequency text of a standard line, its "." normally the 8th byte.
+    static std::string standardFreqText(std::string_view message);
+
+private:
+    // The fields both layouts share; freqText and its width in the archive line differ.
+    void fillFromColumns(std::string_view message, TDxSpot& spot, std::string_view time,
+                         bool upperSpotterInTail) const;
+    static std::string spotterOf(std::string_view message);
+    static std::string shortSpotter(std::string_view spotter);
+
+    const TSettings& settings_;
+    const Clock& clock_;
+};
+
+} // namespace veluna

@@ -1,0 +1,135 @@
+#include "LineCompletion.h"
+
+#include "DxLayoutDetector.h"
+#include "MessageCleanup.h"
+#include "TextPos.h"
+#include "TextUtil.h"
+
+namespace veluna {
+
+std::string& LineCompletion::cutMessage(const TConnectionRx& rx, long from, long count) {
+    state_.CurrentMessage = cut(copyText(rx.ClassifyBuffer, from, count), kMessageCapacity);
+    RemoveControlChars(state_.CurrentMessage);
+    return state_.CurrentMessage;
+}
+
+std::string& LineCompletion::takeMessage(TConnectionRx& rx) {
+    state_.CurrentMessage = cut(rx.Message, kMessageCapacity);
+    RemoveControlChars(state_.CurrentMessage);
+    return state_.CurrentMessage;
+}
+
+LineProgress LineCompletion::dxLine(TConnectionRx& rx, char c) {
+    appendCapped(rx.Message, c, kMessageCapacity);
+    if (rx.Layout == '?') {
+        switch (DxLayoutDetector::detect(rx.Message)) {
+        case DxLayout::Compact:
+            rx.Layout = 'C';
+            break;
+        case DxLayout::Standard:
+            rx.Layout = 'P';
+            break;
+        case DxLayout::NoLayout:
+            return LineProgress::Dropped;
+        case DxLayout::Unknown:
+            break;
+        }
+    }
+    if (rx.Layout != '?' && c == '\n') {
+        takeMessage(rx);
+        return LineProgress::Completed;
+    }
+    return LineProgress::Collecting;
+}
+
+LineProgress LineCompletion::chatOrTalk(TConnectionRx& rx, char c) {
+    ++rx.ChatCharCount;
+    if (rx.ChatCharCount > 18 && rx.ClassifyBuffer.find(':') == std::string::npos)
+        return LineProgress::Dropped;
+    if (c != '\n')
+        return LineProgress::Collecting;
+    const long l = static_cast<long>(rx.ClassifyBuffer.size());
+    const long p = static_cast<long>(rx.PrefixPos);
+    std::string& m = state_.CurrentMessage;
+    m = cut(copyText(rx.ClassifyBuffer, p, l - p), kMessageCapacity);
+    // The group name or the operator's callsign, and " de ".
+    const bool talk = rx.Kind == TMessageKind::mkTalk;
+    const std::size_t prefixLength = talk ? classifier_.talkPrefixLength() : rx.ChatGroup.size() + 4;
+    deleteText(m, 1, static_cast<long>(prefixLength));
+    RemoveControlChars(m);
+    RemoveColourCodes(m);
+    RemoveTimeTag(m);
+    // A talk line ending in ">" is the node's prompt.
+    if (talk && !m.empty() && m.back() == '>')
+        return LineProgress::Dropped;
+    state_.ChatGroup = rx.ChatGroup;
+    return LineProgress::Completed;
+}
+
+LineProgress LineCompletion::onChar(TConnectionRx& rx, char c) {
+    using enum TMessageKind;
+    const long l = static_cast<long>(rx.ClassifyBuffer.size());
+    const long p = static_cast<long>(rx.PrefixPos);
+    const bool lf = c == '\n';
+    switch (rx.Kind) {
+    case mkDx:
+        return dxLine(rx, c);
+    case mkPc11:
+        if (c != '~')
+            return LineProgress::Collecting;
+        decoders_.dx().DecodeDX(cutMessage(rx, p, l - p + 1), spot_);
+        return LineProgress::Completed;
+    case mkBellWwv:
+        if (c == ',')
+            ++rx.CommaCount;
+        if (!lf || rx.CommaCount <= 2)
+            return LineProgress::Collecting;
+        // The BEL in front and the line feed stay out.
+        RemoveColourCodes(cutMessage(rx, p + 1, l - p - 1));
+        BulletinDecoder::TraiteHeureWWV(state_.CurrentMessage);
+        return LineProgress::Completed;
+    case mkPc23:
+        if (c != '~')
+            return LineProgress::Collecting;
+        BulletinDecoder::DecodeWWV(cutMessage(rx, p, l - p + 1), spot_);
+        return LineProgress::Completed;
+    case mkAll:
+        appendCapped(rx.Message, c, kMessageCapacity);
+        if (!lf || rx.Message.size() <= 17)
+            return LineProgress::Collecting;
+        RemoveColourCodes(takeMessage(rx));
+        return LineProgress::Completed;
+    case mkPc12:
+        if (c != '~')
+            return LineProgress::Collecting;
+        MessageDecoder::DecodeANN(cutMessage(rx, p, l - p + 1), spot_);
+        return state_.CurrentMessage.empty() ? LineProgress::Dropped : LineProgress::Completed;
+    case mkLocal:
+        if (!std::string_view(rx.ClassifyBuffer).ends_with("\r\n"))
+            return LineProgress::Collecting;
+        RemoveColourCodes(cutMessage(rx, p, l - 1 - p));
+        return LineProgress::Completed;
+    case mkWwv:
+        appendCapped(rx.Message, c, kMessageCapacity);
+        if (!lf || rx.Message.size() <= 38)
+            return LineProgress::Collecting;
+        RemoveColourCodes(takeMessage(rx));
+        BulletinDecoder::TraiteHeureWWV(state_.CurrentMessage);
+        return LineProgress::Completed;
+    case mkWcy:
+        if (c == '=')
+            ++rx.EqualsCount;
+        if (!lf || rx.EqualsCount < 8)
+            return LineProgress::Collecting;
+        RemoveColourCodes(cutMessage(rx, p, l - p));
+        return LineProgress::Completed;
+    case mkChat:
+    case mkTalk:
+        return chatOrTalk(rx, c);
+    case mkNone:
+        break;
+    }
+    return LineProgress::Collecting;
+}
+
+} // namespace veluna

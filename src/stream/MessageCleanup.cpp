@@ -1,0 +1,28 @@
+#include "MessageCleanup.h"
+
+#include "TextPos.h"
+
+#include <algorithm>
+
+namespace veluna {
+
+void RemoveControlChars(std::string& message) {
+    message.erase(std::remove_if(message.begin(), message.end(), isLineControl), message.end());
+}
+
+void RemoveColourCodes(std::string& message) {
+    const std::size_t reset = message.find("\x1b[0m");
+    if (reset != std::string::npos)
+        message.erase(reset, 4);
+    const std::size_t g0 = message.find("\x1bG0");
+    if (g0 != std::string::npos)
+        message.erase(g0, 3);
+}
+
+void RemoveTimeTag(std::string& message) {
+    const long lt = pos(message, "<");
+    if (lt > 0)
+        deleteText(message, lt - 1, 8);
+}
+
+} // namespace veluna

@@ -1,0 +1,20 @@
+#pragma once
+
+// Clean-up steps applied to a completed message before it is decoded.
+
+#include <string>
+
+namespace veluna {
+
+// Removes every BEL, line feed and carriage return.
+void RemoveControlChars(std::string& message);
+// Removes the first ESC "[0m" and then the first ESC "G0", the colour resets some nodes send.
+void RemoveColourCodes(std::string& message);
+// Removes a time tag such as " <1234Z>": 8 bytes from the blank in front of the first "<".
+void RemoveTimeTag(std::string& message);
+
+constexpr bool isLineControl(char c) {
+    return c == 7 || c == 10 || c == 13;
+}
+
+} // namespace veluna

@@ -1,0 +1,180 @@
+#include "ReceivePath.h"
+
+namespace veluna {
+
+ReceivePath::ReceivePath(ReceiveState& state, TDxSpot& spot, TerminalWriter& terminals,
+                         const LineDecoders& decoders, const TSettings& settings, TerminalHooks& hooks,
+                         CompletedLineHandler& handler)
+    : state_(state), spot_(spot), settings_(settings), handler_(handler), display_(terminals, state, hooks),
+      classifier_(settings), completion_(state, spot, decoders, classifier_) {}
+
+bool ReceivePath::hasPendingInput() const {
+    for (const TConnectionRx& rx : state_.Connections)
+        if (!rx.RxBuffer.empty())
+            return true;
+    return false;
+}
+
+void ReceivePath::appendReceived(int connection, std::string_view bytes) {
+    if (ReceiveState::validConnection(connection))
+        state_.connection(connection).RxBuffer.append(bytes);
+}
+
+void ReceivePath::TimerRXTimer() {
+    for (int n = 1; n <= kConnections; ++n) {
+        if (state_.Busy)
+            return;
+        TConnectionRx& rx = state_.connection(n);
+        if (rx.RxBuffer.empty())
+            continue;
+        // Only this chunk is fed; bytes that arrive meanwhile wait for the next drain. The buffer is read
+        // by index because the serial TNC step may blot out bytes in it while the chunk is fed.
+        const std::size_t length = rx.RxBuffer.size();
+        state_.CurrentConnection = n;
+        rx.FlushPending = false;
+        if (n == 1 && serialTnc())
+            tnc_.beforeChunk(rx.RxBuffer, length);
+        for (std::size_t i = 0; i < length && i < rx.RxBuffer.size(); ++i) {
+            const char c = rx.RxBuffer[i];
+            state_.CurrentConnection = n;
+            state_.CurrentChar = c;
+            if (i + 1 == length && c != '\n')
+                rx.FlushPending = true;
+            processChar(n, c);
+        }
+        rx.RxBuffer.erase(0, length);
+        if (n == 1)
+            tnc_.consumed(length);
+    }
+}
+
+void ReceivePath::feedChunk(int connection, std::string_view bytes) {
+    if (!ReceiveState::validConnection(connection))
+        return;
+    TConnectionRx& rx = state_.connection(connection);
+    state_.CurrentConnection = connection;
+    rx.FlushPending = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        state_.CurrentConnection = connection;
+        state_.CurrentChar = bytes[i];
+        if (i + 1 == bytes.size() && bytes[i] != '\n')
+            rx.FlushPending = true;
+        processChar(connection, bytes[i]);
+    }
+}
+
+void ReceivePath::TraiteCharRecu() {
+    if (ReceiveState::validConnection(state_.CurrentConnection))
+        processChar(state_.CurrentConnection, state_.CurrentChar);
+}
+
+void ReceivePath::processChar(int connection, char c) {
+    display_.onChar(connection, c);
+
+    TConnectionRx& rx = state_.connection(connection);
+    rx.ClassifyBuffer.push_back(c);
+    rx.InactivityCount = 0;
+    if (rx.ClassifyBuffer.size() > kClassifyLimit) {
+        // Too long without completion: the line is given up, this byte with it.
+        dropLine(rx);
+        return;
+    }
+    if (rx.Kind == TMessageKind::mkNone) {
+        classify(rx, c);
+        return;
+    }
+    switch (completion_.onChar(rx, c)) {
+    case LineProgress::Completed:
+        handOver(connection, rx);
+        break;
+    case LineProgress::Dropped:
+        dropLine(rx);
+        break;
+    case LineProgress::Collecting:
+        break;
+    }
+}
+
+void ReceivePath::classify(TConnectionRx& rx, char c) {
+    if (c == '\n' || c == '\r') {
+        rx.ClassifyBuffer.clear();
+        return;
+    }
+    const auto found = classifier_.classify(rx.ClassifyBuffer);
+    if (!found)
+        return;
+    if (!kindWanted(found->kind, settings_)) {
+        dropLine(rx);
+        return;
+    }
+    using enum TMessageKind;
+    rx.Kind = found->kind;
+    rx.PrefixPos = found->prefixPos;
+    rx.Layout = '?';
+    rx.Message.clear();
+    switch (rx.Kind) {
+    case mkDx:
+        rx.Message = "DX de ";
+        break;
+    case mkAll:
+        rx.Message = "ALL de ";
+        break;
+    case mkWwv:
+        rx.Message = "WWV de ";
+        break;
+    case mkBellWwv:
+        rx.CommaCount = 0;
+        break;
+    case mkWcy:
+        rx.EqualsCount = 0;
+        break;
+    case mkTalk:
+        rx.ChatCharCount = 0;
+        break;
+    case mkChat:
+        rx.ChatCharCount = 0;
+        rx.ChatGroup = found->chatGroup;
+        break;
+    default:
+        break;
+    }
+}
+
+void ReceivePath::dropLine(TConnectionRx& rx) {
+    rx.ClassifyBuffer.clear();
+    rx.Kind = TMessageKind::mkNone;
+    // A stale layout would otherwise decide the next "DX de " line of this connection.
+    rx.Layout = '?';
+    rx.Message.clear();
+}
+
+void ReceivePath::handOver(int connection, TConnectionRx& rx) {
+    state_.CurrentConnection = connection;
+    state_.Busy = true;
+    handler_.TraiteDX(
+        CompletedLine{connection, rx.Kind, rx.Layout, state_.CurrentMessage, state_.ChatGroup, spot_});
+    ResetLine(connection);
+}
+
+void ReceivePath::ResetLine(int connection) {
+    if (ReceiveState::validConnection(connection)) {
+        TConnectionRx& rx = state_.connection(connection);
+        rx.ClassifyBuffer.clear();
+        if (connection == 1 && serialTnc())
+            tnc_.afterLine(rx.RxBuffer);
+        rx.Kind = TMessageKind::mkNone;
+        rx.Layout = '?';
+        rx.Message.clear();
+    }
+    state_.CurrentMessage.clear();
+    spot_.ArchiveLine.clear();
+    spot_.LongArchiveLine.clear();
+    spot_.Simulated = false;
+    spot_.IsLotwUser = false;
+    spot_.IsLotwUserByPart = false;
+    spot_.Grade = 1;
+    spot_.LotwGrade = 1;
+    state_.Busy = false;
+}
+
+} // namespace veluna

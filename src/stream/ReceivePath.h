@@ -1,0 +1,69 @@
+#pragma once
+
+// The receive path: every byte received on the four connections goes through TraiteCharRecu, which shows
+// it in the connection's terminal, classifies the line it belongs to and, when that line is complete,
+// hands it to the line handler (the engine's TraiteDX).
+//
+// Hand-over: a completed line is passed to CompletedLineHandler::TraiteDX with Busy set; when the handler
+// returns, the receive path itself ends the line with ResetLine, which clears Busy. A handler therefore
+// never resets the line. Whoever calls TraiteDX outside the receive path (the spot simulation) calls
+// ResetLine afterwards in the same way.
+
+#include "CompletedLineHandler.h"
+#include "LineClassifier.h"
+#include "LineCompletion.h"
+#include "LineDecoders.h"
+#include "ReceiveState.h"
+#include "TDxSpot.h"
+#include "TSettings.h"
+#include "TerminalDisplay.h"
+#include "TerminalHooks.h"
+#include "TerminalWriter.h"
+#include "TncBlankLineFilter.h"
+
+#include <string_view>
+
+namespace veluna {
+
+class ReceivePath {
+public:
+    ReceivePath(ReceiveState& state, TDxSpot& spot, TerminalWriter& terminals, const LineDecoders& decoders,
+                const TSettings& settings, TerminalHooks& hooks, CompletedLineHandler& handler);
+
+    // The 1 ms drain: feeds what the connections 1..4 have received, one chunk per connection. Does
+    // nothing while a line is processed (Busy). The engine only needs to run it while hasPendingInput().
+    void TimerRXTimer();
+    bool hasPendingInput() const;
+
+    // Appends received bytes to the connection's receive buffer, for the next drain.
+    void appendReceived(int connection, std::string_view bytes);
+    // Feeds a chunk directly, without the receive buffer (the packet engine's frames).
+    void feedChunk(int connection, std::string_view bytes);
+    // Processes CurrentChar of CurrentConnection.
+    void TraiteCharRecu();
+
+    // Ends the processed line of a connection: its line state is cleared (with the serial TNC blank-line
+    // step on connection 1), CurrentMessage and the spot's archive texts are emptied, the spot's per-line
+    // flags return to their defaults, and Busy is cleared.
+    void ResetLine(int connection);
+
+    TncBlankLineFilter& tncFilter() { return tnc_; }
+
+private:
+    void processChar(int connection, char c);
+    void classify(TConnectionRx& rx, char c);
+    void handOver(int connection, TConnectionRx& rx);
+    static void dropLine(TConnectionRx& rx);
+    bool serialTnc() const { return settings_.Interface == 0; }
+
+    ReceiveState& state_;
+    TDxSpot& spot_;
+    const TSettings& settings_;
+    CompletedLineHandler& handler_;
+    TerminalDisplay display_;
+    LineClassifier classifier_;
+    LineCompletion completion_;
+    TncBlankLineFilter tnc_;
+};
+
+} // namespace veluna

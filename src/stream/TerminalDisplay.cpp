@@ -1,0 +1,61 @@
+#include "TerminalDisplay.h"
+
+namespace veluna {
+
+void TerminalDisplay::onChar(int connection, char c) {
+    TConnectionRx& rx = state_.connection(connection);
+    switch (c) {
+    case 0:
+    case 7:
+    case 13:
+        return;
+    case 8:
+        if (!rx.DisplayLine.empty())
+            rx.DisplayLine.pop_back();
+        return;
+    case 9:
+        rx.DisplayLine.append(8, ' ');
+        return;
+    case 10:
+        lineFeed(connection, rx);
+        return;
+    default:
+        rx.DisplayLine.push_back(c);
+        if (rx.FlushPending)
+            flushPartialLine(connection, rx);
+        return;
+    }
+}
+
+void TerminalDisplay::lineFeed(int connection, TConnectionRx& rx) {
+    const int code = wrapRowCode(rx.Kind);
+    if (rx.ContinueRow) {
+        writer_.ContinueLastRow(connection, rx.DisplayLine, code);
+        rx.ContinueRow = false;
+    } else {
+        writer_.WriteRow(connection, rx.DisplayLine, code);
+    }
+    writer_.trimOverLimit();
+    if (rx.CaptureActive && !hooks_.CaptureWriteLine(connection, rx.DisplayLine))
+        rx.CaptureActive = false;
+    rx.DisplayLine.clear();
+    writer_.releaseFrozenScroll(connection);
+    if (hooks_.terminalShown(connection) && !rx.ScrollFrozen)
+        hooks_.focusInputLine(connection);
+}
+
+// The chunk ended inside a line: what has come so far is shown now. Terminal 1 keeps extending the same
+// row with every partial chunk; the other terminals start a new row for each, and the line feed appends
+// the rest of the line to the last of them.
+void TerminalDisplay::flushPartialLine(int connection, TConnectionRx& rx) {
+    const int code = wrapRowCode(rx.Kind);
+    if (connection == 1 && rx.ContinueRow)
+        writer_.ContinueLastRow(connection, rx.DisplayLine, code);
+    else
+        writer_.WriteRow(connection, rx.DisplayLine, code);
+    rx.DisplayLine.clear();
+    rx.FlushPending = false;
+    rx.ContinueRow = true;
+}
+
+} // namespace veluna

@@ -4,6 +4,7 @@
 #include "LanguageText.h"
 #include "UserNotifier.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>

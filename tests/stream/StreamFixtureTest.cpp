@@ -1,0 +1,81 @@
+// Whole node sessions from tests/fixtures/stream, fed the way transports deliver them: in chunks of any size.
+
+#include "StreamHarness.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace veluna;
+using veluna::testing::readBytes;
+using veluna::testing::SeenLine;
+using veluna::testing::StreamHarness;
+using enum veluna::TMessageKind;
+
+namespace {
+
+const std::string kFixtures = std::string(VELUNA_FIXTURES) + "/stream/";
+
+std::string summary(const SeenLine& l) {
+    return std::to_string(static_cast<int>(l.kind)) + l.layout + "|" + l.message + "|" + l.spot.ArchiveLine +
+           "|" + l.spot.ShortLine + "|" + l.spot.LongArchiveLine + "|" + l.spot.Call + "|" + l.spot.FreqText;
+}
+
+std::vector<std::string> decodeInChunks(const std::string& bytes, std::size_t chunk, int connection = 1) {
+    StreamHarness h;
+    h.settings.ChatGroupList = {"JAPAN"};
+    h.receiveInChunks(connection, bytes, chunk);
+    std::vector<std::string> r;
+    for (const SeenLine& l : h.seen())
+        r.push_back(summary(l));
+    return r;
+}
+
+std::vector<TMessageKind> kinds(const StreamHarness& h) {
+    std::vector<TMessageKind> r;
+    for (const SeenLine& l : h.seen())
+        r.push_back(l.kind);
+    return r;
+}
+
+} // namespace
+
+TEST(StreamFixtures, NodeSessionDecodesEveryKindOfLine) {
+    StreamHarness h;
+    h.settings.ChatGroupList = {"JAPAN"};
+    h.receive(1, readBytes(kFixtures + "session.txt"));
+    EXPECT_EQ(kinds(h), (std::vector<TMessageKind>{mkDx, mkDx, mkDx, mkDx, mkBellWwv, mkWwv, mkWcy, mkAll,
+                                                   mkLocal, mkChat, mkTalk, mkPc11, mkPc23, mkPc12}));
+    EXPECT_EQ(h.seen()[2].layout, 'C');
+    EXPECT_EQ(h.rows(1).size(), 19u) << "every line shown, the prompts and the dropped record too";
+}
+
+TEST(StreamFixtures, WildInputPassesWithoutHarm) {
+    StreamHarness h;
+    h.settings.MaxLineLength = 83;
+    h.receive(1, readBytes(kFixtures + "wild.bin"));
+    EXPECT_EQ(kinds(h), (std::vector<TMessageKind>{mkDx, mkDx, mkDx, mkDx, mkPc11, mkPc23, mkWcy}));
+    const auto& seen = h.seen();
+    EXPECT_EQ(seen[0].message.substr(0, 12), "DX de K1ABC:") << "a bell in front of the spot";
+    EXPECT_EQ(seen[1].spot.Comment.substr(0, 10), "caf\xe9 na\xefve") << "8-bit bytes kept";
+    EXPECT_EQ(seen[2].spot.Spotter, "") << "no colon after the spotter";
+    EXPECT_TRUE(seen[2].spot.ArchiveLine.ends_with("<>"));
+    EXPECT_EQ(seen[3].spot.FreqText, "10368100.  ");
+    EXPECT_EQ(seen[4].spot.ArchiveLine.substr(23, 9), " 5-Dec-26") << "node date with a leading blank";
+    for (const SeenLine& l : seen)
+        EXPECT_LE(l.spot.ArchiveLine.size(), 79u);
+    for (const std::string& row : h.rows(1))
+        EXPECT_LE(row.size(), 83u);
+    EXPECT_EQ(h.rows(1)[2], "\x1b[1;33mNode alert\x1b[0m") << "escape sequences are shown as they are";
+    EXPECT_EQ(h.rows(1)[0], "") << "NUL bytes show nothing";
+}
+
+TEST(StreamFixtures, ChunkSizeChangesNothingButTheRows) {
+    for (const char* file : {"session.txt", "wild.bin"}) {
+        const std::string bytes = readBytes(kFixtures + file);
+        const auto whole = decodeInChunks(bytes, bytes.size());
+        ASSERT_FALSE(whole.empty());
+        for (std::size_t chunk : {1u, 2u, 3u, 7u, 13u, 64u, 512u})
+            EXPECT_EQ(decodeInChunks(bytes, chunk, 1 + static_cast<int>(chunk % 4)), whole)
+                << file << " " << chunk;
+    }
+}

@@ -55,6 +55,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!setMode(RunMode::ImportSettings, a) || !value(&v))
                 return result;
             cl.file = v;
+        } else if (a == "--resolve") {
+            if (!setMode(RunMode::Resolve, a))
+                return result;
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+                cl.calls.push_back(args[++i]);
+            if (cl.calls.empty()) {
+                result.error = "--resolve needs at least one callsign";
+                return result;
+            }
         } else if (a == "--reg4") {
             cl.reg4 = true;
         } else {
@@ -76,7 +85,10 @@ std::string usageText() {
            "  --version                        print the version\n"
            "  --export-settings FILE [--reg4]  write every setting to a registry file\n"
            "                                   (Unicode form, or the older form with --reg4)\n"
-           "  --import-settings FILE           read such a file back into the settings store\n";
+           "  --import-settings FILE           read such a file back into the settings store\n"
+           "  --resolve CALL...                resolve each callsign to its DXCC entity, one line each:\n"
+           "                                   call, entity prefix, matched prefix, name, WAZ, ITU,\n"
+           "                                   distance km, short-path and long-path azimuth\n";
 }
 
 } // namespace veluna

@@ -9,7 +9,7 @@
 
 namespace veluna {
 
-enum class RunMode { Default, Version, ExportSettings, ImportSettings };
+enum class RunMode { Default, Version, ExportSettings, ImportSettings, Resolve };
 
 struct CommandLine {
     RunMode mode = RunMode::Default;
@@ -18,6 +18,7 @@ struct CommandLine {
     std::optional<double> clockStart; // seconds since 1970 UTC
     std::filesystem::path file;       // the file of the export or import
     bool reg4 = false;
+    std::vector<std::string> calls; // of --resolve
 };
 
 struct ParseResult {

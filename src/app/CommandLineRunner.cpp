@@ -2,15 +2,21 @@
 
 #include "Clock.h"
 #include "ConsoleNotifier.h"
+#include "CountryLineFormat.h"
+#include "CountryTable.h"
+#include "GreatCircle.h"
 #include "LanguageCode.h"
 #include "LanguageFile.h"
 #include "LanguageText.h"
+#include "PrefixResolver.h"
 #include "SettingsExport.h"
 #include "SettingsLoader.h"
 #include "SettingsStore.h"
 #include "TSettings.h"
+#include "TextUtil.h"
 #include "VelunaVersion.h"
 
+#include <charconv>
 #include <ostream>
 
 namespace veluna {
@@ -26,6 +32,43 @@ void loadSettings(SettingsStore& store, TSettings& settings, const std::filesyst
     LoadSettings(store, settings, env);
     if (!store.error().empty())
         err << "veluna: " << store.error() << std::endl;
+}
+
+std::string oneDecimal(double value) {
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+    return ec == std::errc() ? std::string(text, end) : std::string();
+}
+
+// --resolve: each callsign resolved as a decoded spot's callsign is (upper case, filled to 12 bytes, suffix
+// rejection on), each on its own so that nothing of one shows in the next line.
+int resolveCalls(const std::vector<std::string>& calls, const std::filesystem::path& dataFolder,
+                 const TSettings& settings, std::ostream& out, std::ostream& err) {
+    CountryTable table(dataFolder / kCountryFileName);
+    table.refresh();
+    if (!table.loaded()) {
+        err << "File not found: COUNTRY.DAT, can't start VELUNA" << std::endl;
+        return kExitFatal;
+    }
+    for (const std::string& call : calls) {
+        PrefixResolver resolver(table, settings);
+        const std::string entity = resolver.DeterminePays(
+            padRight(cut(upper(call), PrefixResolver::kCallCapacity), PrefixResolver::kCallCapacity));
+        out << call << '\t' << entity << '\t' << resolver.matchedPrefix() << '\t';
+        if (const auto& found = resolver.entity()) {
+            const TCountryRec& country = resolver.currentCountry();
+            const GreatCirclePath path =
+                greatCirclePath(settings.MyLat, settings.MyLong, country.Latitude, country.Longitude);
+            out << country.Name << '\t' << country.WazZone << '\t' << found->ItuZone << '\t'
+                << oneDecimal(path.DistanceKm) << '\t' << oneDecimal(path.Azimuth) << '\t'
+                << oneDecimal(path.LongPath);
+        } else {
+            out << '\t' << resolver.currentCountry().WazZone << "\t\t\t\t";
+        }
+        out << '\n';
+    }
+    out.flush();
+    return kExitOk;
 }
 
 } // namespace
@@ -62,6 +105,11 @@ int runCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err
         out << result.values << " settings imported into " << store.path().string() << std::endl;
         return kExitOk;
     }
+
+    case RunMode::Resolve:
+        loadSettings(store, settings, dataFolder, err);
+        LoadDxccLinks(store, settings);
+        return resolveCalls(line.calls, dataFolder, settings, out, err);
 
     case RunMode::Default: {
         loadSettings(store, settings, dataFolder, err);

@@ -22,14 +22,24 @@ TEST(CommandLine, ParsesModesAndOptions) {
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},           {"--data"}, {"--clock", "noon"},
-        {"--export-settings"}, {"--reg4"}, {"--import-settings", "a.reg", "--export-settings", "b.reg"},
+        {"--bogus"},         {"--data"},
+        {"--clock", "noon"}, {"--export-settings"},
+        {"--reg4"},          {"--import-settings", "a.reg", "--export-settings", "b.reg"},
+        {"--resolve"},       {"--resolve", "--data", "/d"},
     };
     for (const auto& args : cases) {
         const auto r = parseCommandLine(args);
         EXPECT_FALSE(r.line) << args[0];
         EXPECT_FALSE(r.error.empty());
     }
+}
+
+TEST(CommandLine, ResolveTakesTheCallsignsThatFollowIt) {
+    const auto r = parseCommandLine({"--resolve", "W1ABC", "dl1abc/p", "--data", "/d"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_EQ(r.line->mode, RunMode::Resolve);
+    EXPECT_EQ(r.line->calls, (std::vector<std::string>{"W1ABC", "dl1abc/p"}));
+    EXPECT_EQ(r.line->dataFolder, "/d");
 }
 
 TEST(CommandLine, DefaultRunEndsWithStatusThreeWithoutALanguageFile) {

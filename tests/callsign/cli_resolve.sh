@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# veluna --resolve with the shipped COUNTRY.DAT: the special rules of the resolution, and a callsign link
+# from the settings store.
+set -euo pipefail
+veluna="$1"
+data="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+unset DBUS_SESSION_BUS_ADDRESS
+
+resolve() { "$veluna" --data "$data" --store store.sqlite --resolve "$@"; }
+# Field n (1-based) of the line of call.
+field() { awk -F'\t' -v call="$1" -v n="$2" '$1 == call { print $n }' out.txt; }
+expect() {
+    local call="$1" entity="$2" matched="${3-}"
+    [ "$(field "$call" 2)" = "$entity" ] || { echo "$call: entity \"$(field "$call" 2)\", expected \"$entity\""; exit 1; }
+    if [ -n "$matched" ] && [ "$(field "$call" 3)" != "$matched" ]; then
+        echo "$call: matched \"$(field "$call" 3)\", expected \"$matched\""; exit 1
+    fi
+}
+
+resolve W1ABC W1ABC/MM DL1ABC/BEACON DL1ABC/BEACO FR5ZU/B W1ABC/P W1ABC/P5 W1ABC/QRP W1ABC/LH W1ABC/4 \
+        W1ABC/KH6 KH6XX/4 KG4AB KG4ABC VP6DX/D VP6DX OP/ANT DL1ABC/ANT w1xyz > out.txt
+
+# Nine tab-separated fields on every line, one line per call.
+[ "$(wc -l < out.txt)" -eq 19 ]
+awk -F'\t' 'NF != 9 { print "line with " NF " fields: " $0; exit 1 }' out.txt
+
+expect W1ABC/MM 9999
+expect DL1ABC/BEACON 9999
+expect DL1ABC/BEACO 9999
+expect FR5ZU/B FR/J FR/J
+expect W1ABC K W
+for portable in W1ABC/P W1ABC/P5 W1ABC/QRP W1ABC/LH W1ABC/4; do
+    [ "$(grep -P "^$portable\t" out.txt | cut -f2-)" = "$(grep -P "^W1ABC\t" out.txt | cut -f2-)" ] ||
+        { echo "$portable does not resolve like W1ABC"; exit 1; }
+done
+expect W1ABC/KH6 KH6 KH6
+[ "$(field W1ABC/KH6 4)" = Hawaii ]
+expect KH6XX/4 K K
+expect KG4AB KG4 KG4
+expect KG4ABC K K
+expect VP6DX/D VP6D VP6D
+expect VP6DX VP6 VP6
+expect OP/ANT CE9 CE9
+expect DL1ABC/ANT CE9 CE9
+expect w1xyz K W
+[ "$(field W1ABC/MM 5)" = 0 ]
+
+# Distance and bearings from the default station (46.2 N, 6.1 E), with one decimal.
+grep -qP '^W1ABC\tK\tW\tUnited-States\t5\t8\t\d+\.\d\t\d+\.\d\t\d+\.\d$' out.txt
+
+# A link from W1XYZ to KH6: the prefix comes back as stored, filled to four characters.
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KORVEN\\VELUNA\\CurrentVersion]\r\n"DXCClink"="W1XYZ\001KH6\002"\r\n' \
+    > link.reg
+"$veluna" --store store.sqlite --import-settings link.reg > /dev/null
+resolve W1XYZ W1XYZ/P > out.txt
+[ "$(field W1XYZ 2)" = "KH6 " ] || { echo "W1XYZ: \"$(field W1XYZ 2)\", expected \"KH6 \""; exit 1; }
+[ "$(field W1XYZ 3)" = KH6 ]
+expect W1XYZ/P K W
+
+# Without COUNTRY.DAT the mode ends as the start-up would.
+mkdir empty
+status=0
+"$veluna" --data empty --store store.sqlite --resolve W1ABC 2> err.txt || status=$?
+[ "$status" -eq 3 ]
+grep -qx "File not found: COUNTRY.DAT, can't start VELUNA" err.txt
+echo "ok"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The country table generator on a small country file gives the expected table, the same bytes every time;
+# and the shipped COUNTRY.DAT keeps the shape the program relies on.
+set -euo pipefail
+tool="$1"
+fixtures="$2"
+shipped="$3"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for run in 1 2; do
+    python3 "$tool" --cty-dir "$fixtures" --keys "$fixtures/dxcc-keys.tsv" --version test \
+        --output "$work/COUNTRY.$run" --license "$work/LICENSE.$run"
+done
+cmp "$work/COUNTRY.1" "$fixtures/COUNTRY.DAT.expected"
+cmp "$work/COUNTRY.1" "$work/COUNTRY.2"
+grep -q "version test" "$work/LICENSE.1"
+grep -q "Jim Reisert AD1C" "$work/LICENSE.1"
+
+python3 - "$shipped" <<'PY'
+import sys
+lines = open(sys.argv[1], "rb").read().split(b"\r\n")
+assert lines[-1] == b"", "the file ends with CR LF"
+lines = [l.decode("ascii") for l in lines[:-1]]
+assert all(len(l) <= 80 and "\n" not in l for l in lines), "lines of at most 80 characters"
+block_of = {}
+pending = []
+for line in lines:
+    if line.startswith("#"):
+        pending += line.strip("#").split("#")
+        continue
+    fields = line.split()
+    assert len(fields) == 7, line
+    assert len(fields[0]) <= 4 and len(fields[1]) <= 40, line
+    assert pending, "a data line without index lines: " + line
+    for prefix in pending:
+        assert prefix not in block_of, prefix + " is listed twice"
+        assert 1 <= len(prefix) <= 4, prefix
+        block_of[prefix] = fields[0]
+    pending = []
+assert not pending, "index lines at the end of the file"
+specials = ["3D2", "3D2C", "3D2R", "FK", "TX0", "FR", "FR/G", "FR/J", "FR/T", "KG4", "K", "SV/A", "VK9C",
+            "VK9L", "VK9M", "VK9N", "VK9W", "VK9X", "VP6", "VP6D", "CE9"]
+for prefix in specials:
+    assert block_of.get(prefix) == prefix, prefix + " is not listed in its own entity's block"
+PY
+echo "ok"

@@ -147,7 +147,7 @@ struct TSettings {
     std::int32_t MaxInactivity = 15;
     std::int32_t ScriptRXtimer = 10;
     std::array<std::string, 9> Shortcut = {"SH/DX", "SH/WWV"}; // Shortcut1 .. Shortcut9, 80 bytes each
-    std::string VELUNAsite = "veluna.example.org";
+    std::string VELUNAsite = "veluna.invalid"; // no update server yet: a name that never resolves
 
     // Spot filtering and windows
     bool DXCC = true;

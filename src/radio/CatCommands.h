@@ -1,0 +1,39 @@
+#pragma once
+
+// The computer-control commands of the transceiver families, byte for byte. Nothing is ever read back.
+
+#include "CatFrequency.h"
+#include "CatMode.h"
+
+#include <cstdint>
+#include <string>
+
+namespace veluna {
+
+// The transceiver types of the CAT options, numbered as stored (CATTxvr).
+enum class TransceiverType : std::int32_t {
+    None = 0,
+    Kenwood = 1,
+    YaesuFt847 = 2,
+    YaesuFt990 = 3, // FT-900/920/990/1000
+    Icom = 4,
+    TenTec = 5,
+    YaesuFt817 = 6, // FT-817/857/897
+};
+
+// The type of a stored CATTxvr value; None for values outside 0..6.
+TransceiverType transceiverType(std::int32_t stored);
+
+// The mode command; empty for CatMode::None or a radio without one. civ is the Icom CI-V address.
+std::string CatModeCommand(TransceiverType type, CatMode mode, std::int32_t civ);
+// The frequency command; empty for a radio without one.
+std::string CatFrequencyCommand(TransceiverType type, const CatFrequency& frequency, std::int32_t civ);
+
+// The FT-847 takes commands only between these two.
+std::string CatOnCommand();
+std::string CatOffCommand();
+inline bool usesCatOnOff(TransceiverType type) {
+    return type == TransceiverType::YaesuFt847;
+}
+
+} // namespace veluna

@@ -1,0 +1,59 @@
+#pragma once
+
+// The two transceivers on their serial ports: opened at start-up and again after the options are
+// confirmed, tuned by a right click on a spot's frequency. Nothing is read back from the radios.
+
+#include "CatTuning.h"
+#include "RadioPort.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace veluna {
+
+class LanguageText;
+class SerialDeviceMap;
+class UserNotifier;
+
+enum class CatTuneStatus { Sent, NoFrequency, OutOfRange, PortClosed, WriteFailed };
+
+struct CatTuneResult {
+    CatTuneStatus status = CatTuneStatus::NoFrequency;
+    int radio = -1; // 0 or 1 once a radio was chosen
+    std::vector<std::string> commands;
+};
+
+class CatRadios {
+public:
+    CatRadios(const TSettings& settings, const LanguageText& texts, UserNotifier& notifier,
+              const SerialDeviceMap& devices);
+    // Closes the ports as closePorts() does.
+    ~CatRadios();
+    CatRadios(const CatRadios&) = delete;
+    CatRadios& operator=(const CatRadios&) = delete;
+
+    // Opens the port of each radio that has a type; a port that cannot be opened is reported and leaves
+    // its radio without effect until the next set-up. Returns false when a port failed.
+    bool setUpPorts();
+    // After the options were confirmed: closes the open ports and opens them again with the settings as
+    // they are now.
+    bool reconfigure();
+    // Closes both ports; an FT-847 is first told to leave CAT mode.
+    void closePorts();
+
+    bool isOpen(int radio) const { return ports_[radio == 0 ? 0 : 1].isOpen(); }
+
+    // The right-click handler of the spot windows: the mode and frequency of the spot line to the radio
+    // whose range holds it.
+    CatTuneResult TuneFromSpot(std::string_view line);
+
+private:
+    const TSettings& settings_;
+    const LanguageText& texts_;
+    UserNotifier& notifier_;
+    const SerialDeviceMap& devices_;
+    std::array<RadioPort, 2> ports_;
+};
+
+} // namespace veluna

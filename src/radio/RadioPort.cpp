@@ -1,0 +1,60 @@
+#include "RadioPort.h"
+
+namespace veluna {
+
+namespace {
+// How long closing waits for queued bytes to leave.
+constexpr int kDrainMs = 2000;
+} // namespace
+
+std::int32_t RadioPort::baudRate(std::int32_t index) {
+    constexpr std::int32_t kRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+    return index >= 0 && index < 8 ? kRates[index] : 4800;
+}
+
+bool RadioPort::open(const std::string& device, const TCatRadio& radio, std::string* error) {
+    close();
+    port_.setPortName(QString::fromStdString(device));
+    if (device.empty() || !port_.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = device.empty() ? std::string("no such port") : port_.errorString().toStdString();
+        return false;
+    }
+    const bool configured =
+        port_.setBaudRate(baudRate(radio.CATBaudIndex)) && port_.setDataBits(QSerialPort::Data8) &&
+        port_.setParity(QSerialPort::NoParity) &&
+        port_.setStopBits(radio.CATStopBitsIndex == 1 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
+        port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!configured) {
+        if (error)
+            *error = port_.errorString().toStdString();
+        port_.close();
+        return false;
+    }
+    // Devices without modem lines (a pseudo-terminal, some adapters) refuse the levels; the radio is still
+    // reachable over the data lines, so that is not a reason to give up the port.
+    port_.setDataTerminalReady(radio.CATDtrHigh);
+    port_.setRequestToSend(radio.CATRtsHigh);
+    port_.clearError();
+    openedType_ = radio.CATTxvr;
+    return true;
+}
+
+bool RadioPort::write(const std::string& bytes) {
+    if (!port_.isOpen())
+        return false;
+    const qint64 queued = port_.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    port_.flush();
+    return queued == static_cast<qint64>(bytes.size());
+}
+
+void RadioPort::close() {
+    if (!port_.isOpen())
+        return;
+    while (port_.bytesToWrite() > 0 && port_.waitForBytesWritten(kDrainMs)) {
+    }
+    port_.close();
+    openedType_ = 0;
+}
+
+} // namespace veluna

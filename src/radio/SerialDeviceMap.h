@@ -1,0 +1,27 @@
+#pragma once
+
+// The device behind a serial port number. The operator sees "COM" + number; the store value
+// "SerialDevice<n>" names the device of number n (such as /dev/ttyUSB0), and without it number n is the n-th
+// serial port of the system, sorted by port name.
+
+#include <cstdint>
+#include <string>
+
+namespace veluna {
+
+class SettingsStore;
+
+class SerialDeviceMap {
+public:
+    explicit SerialDeviceMap(SettingsStore& store) : store_(store) {}
+
+    // The device path of port number; empty when there is none.
+    std::string devicePath(std::int32_t number) const;
+
+    static std::string storeName(std::int32_t number) { return "SerialDevice" + std::to_string(number); }
+
+private:
+    SettingsStore& store_;
+};
+
+} // namespace veluna

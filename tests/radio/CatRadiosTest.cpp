@@ -1,0 +1,179 @@
+#include "CatRadios.h"
+#include "LanguageText.h"
+#include "PtyPair.h"
+#include "RadioTestSupport.h"
+#include "SerialDeviceMap.h"
+#include "SettingsStore.h"
+#include "TempDir.h"
+#include "UserNotifier.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <termios.h>
+
+using namespace veluna;
+using namespace veluna::testing;
+
+namespace {
+
+struct Box {
+    BoxKind kind;
+    std::string text;
+};
+
+class RecordingNotifier : public UserNotifier {
+public:
+    void show(BoxKind kind, const std::string& text) override { boxes.push_back({kind, text}); }
+    bool ask(BoxKind, const std::string&) override { return true; }
+    std::vector<Box> boxes;
+};
+
+class CatRadiosTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "radio_port_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            app_ = new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override {
+        texts.set(333, "Unable to open this serial port.");
+        radio1 = std::make_unique<PtyPair>(dir.path(), "radio1");
+        radio2 = std::make_unique<PtyPair>(dir.path(), "radio2");
+        auto key = store.open(true);
+        ASSERT_TRUE(key);
+        key->writeString("SerialDevice2", radio1->port().string());
+        key->writeString("SerialDevice3", radio2->port().string());
+        key->writeString("SerialDevice7", (dir / "no-such-device").string());
+        key->close();
+        settings.Cat[0] = TCatRadio{2, 2, 1, false, false, 1, 0, 1, 10, 1, 30};  // Kenwood, 1-30 MHz
+        settings.Cat[1] = TCatRadio{3, 4, 0, true, true, 2, 0, 11, 15, 50, 450}; // FT-847, 50-450 MHz
+    }
+
+    static QCoreApplication* app_;
+    TempDir dir;
+    SettingsStore store{dir / "settings.sqlite"};
+    SerialDeviceMap devices{store};
+    TSettings settings;
+    LanguageText texts;
+    RecordingNotifier notifier;
+    std::unique_ptr<PtyPair> radio1;
+    std::unique_ptr<PtyPair> radio2;
+};
+
+QCoreApplication* CatRadiosTest::app_ = nullptr;
+
+} // namespace
+
+TEST_F(CatRadiosTest, EachRadioReceivesTheSpotsOfItsRange) {
+    CatRadios radios(settings, texts, notifier, devices);
+    ASSERT_TRUE(radios.setUpPorts());
+    EXPECT_TRUE(notifier.boxes.empty());
+
+    EXPECT_EQ(radios.TuneFromSpot(spotLine("K1AB", "7005.0", "DL1ABC")).status, CatTuneStatus::Sent);
+    EXPECT_EQ(radio1->read(18), "MD3;FA00007005000;");
+
+    // The FT-847 is put into CAT mode before every tuning.
+    const CatTuneResult vhf = radios.TuneFromSpot(spotLine("K1AB", "144300.0", "DL1ABC"));
+    EXPECT_EQ(vhf.status, CatTuneStatus::Sent);
+    EXPECT_EQ(vhf.radio, 1);
+    EXPECT_EQ(hex(radio2->read(15)), "00 00 00 00 00 01 00 00 00 07 14 43 00 00 01");
+    radios.TuneFromSpot(spotLine("K1AB", "50090.0", "DL1ABC"));
+    EXPECT_EQ(hex(radio2->read(15)), "00 00 00 00 00 02 00 00 00 07 05 00 90 00 01");
+
+    // Outside both ranges nothing is sent anywhere.
+    EXPECT_EQ(radios.TuneFromSpot(spotLine("K1AB", "40000.0", "DL1ABC")).status, CatTuneStatus::OutOfRange);
+    EXPECT_EQ(radio1->drain() + radio2->drain(), "");
+
+    // Confirming the options takes the FT-847 out of CAT mode before its port is closed; the Kenwood gets
+    // nothing.
+    ASSERT_TRUE(radios.reconfigure());
+    EXPECT_EQ(hex(radio2->read(5)), "00 00 00 00 80");
+    EXPECT_EQ(radio1->drain(), "");
+    radios.TuneFromSpot(spotLine("K1AB", "14025.0", "DL1ABC"));
+    EXPECT_EQ(radio1->read(18), "MD3;FA00014025000;");
+}
+
+TEST_F(CatRadiosTest, EveryFamilyOnTheLine) {
+    const struct {
+        std::int32_t type;
+        std::int32_t civ;
+        std::string bytes;
+    } cases[] = {
+        {1, 0, hex(std::string("MD3;FA00014025000;"))},
+        {2, 0, "00 00 00 00 00 02 00 00 00 07 01 40 25 00 01"},
+        {3, 0, "00 00 00 02 0C 00 25 40 01 0A"},
+        {4, 0x5C, "FE FE 5C E0 06 03 FD FE FE 5C E0 05 00 50 02 14 00 FD"},
+        {4, 0x04, "FE FE 04 E0 06 03 FD FE FE 04 E0 05 00 50 02 14 FD"},
+        {5, 0, hex(std::string("*RMM2\r*AF14.0250\r"))},
+        {6, 0, "02 00 00 00 07 01 40 25 00 01"},
+    };
+    for (const auto& c : cases) {
+        settings.Cat[0].CATTxvr = c.type;
+        settings.Cat[0].CATciv = c.civ;
+        settings.Cat[1].CATTxvr = 0;
+        {
+            CatRadios radios(settings, texts, notifier, devices);
+            ASSERT_TRUE(radios.setUpPorts());
+            radios.TuneFromSpot(spotLine("K1AB", "14025.0", "DL1ABC"));
+            const std::size_t expected = (c.bytes.size() + 1) / 3;
+            EXPECT_EQ(hex(radio1->read(expected)), c.bytes) << "type " << c.type;
+            EXPECT_FALSE(radios.isOpen(1));
+        }
+        // Closing at the end of the run takes an FT-847 out of CAT mode too.
+        EXPECT_EQ(hex(radio1->drain()), c.type == 2 ? "00 00 00 00 80" : "") << "type " << c.type;
+    }
+}
+
+TEST_F(CatRadiosTest, ThePortTakesTheLineSettings) {
+    CatRadios radios(settings, texts, notifier, devices);
+    ASSERT_TRUE(radios.setUpPorts());
+    const struct {
+        const PtyPair& pair;
+        speed_t speed;
+        bool twoStopBits;
+    } cases[] = {{*radio1, B4800, true}, {*radio2, B19200, false}};
+    for (const auto& c : cases) {
+        const int fd = ::open(c.pair.port().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        termios t{};
+        ASSERT_EQ(::tcgetattr(fd, &t), 0);
+        ::close(fd);
+        EXPECT_EQ(::cfgetospeed(&t), c.speed);
+        EXPECT_EQ((t.c_cflag & CSIZE), static_cast<tcflag_t>(CS8));
+        EXPECT_EQ((t.c_cflag & PARENB), 0u);
+        EXPECT_EQ((t.c_cflag & CRTSCTS), 0u);
+        EXPECT_EQ((t.c_iflag & (IXON | IXOFF)), 0u);
+        EXPECT_EQ((t.c_cflag & CSTOPB) != 0, c.twoStopBits);
+    }
+}
+
+TEST_F(CatRadiosTest, APortThatCannotBeOpenedIsReportedAndTunesNothing) {
+    settings.Cat[1].CATport = 7;
+    CatRadios radios(settings, texts, notifier, devices);
+    EXPECT_FALSE(radios.setUpPorts());
+    ASSERT_EQ(notifier.boxes.size(), 1u);
+    EXPECT_EQ(notifier.boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(notifier.boxes[0].text, "COM 7: Unable to open this serial port. ");
+    EXPECT_TRUE(radios.isOpen(0));
+    EXPECT_FALSE(radios.isOpen(1));
+    EXPECT_EQ(radios.TuneFromSpot(spotLine("K1AB", "144300.0", "DL1ABC")).status, CatTuneStatus::PortClosed);
+
+    // A radio without a type opens no port; after closing nothing is written.
+    settings.Cat[1].CATTxvr = 0;
+    notifier.boxes.clear();
+    EXPECT_TRUE(radios.reconfigure());
+    EXPECT_TRUE(notifier.boxes.empty());
+    radios.closePorts();
+    EXPECT_EQ(radios.TuneFromSpot(spotLine("K1AB", "7005.0", "DL1ABC")).status, CatTuneStatus::PortClosed);
+    EXPECT_EQ(radio1->drain() + radio2->drain(), "");
+}
+
+TEST_F(CatRadiosTest, PortNumbersWithoutAStoredDeviceFollowTheSystemList) {
+    // Numbers beyond the ports of the system have no device.
+    EXPECT_EQ(devices.devicePath(2), radio1->port().string());
+    EXPECT_EQ(devices.devicePath(999), "");
+    EXPECT_EQ(devices.devicePath(0), "");
+}

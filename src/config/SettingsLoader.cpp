@@ -58,25 +58,25 @@ void loadWindow(Reader& r, TSettings& s, const LoadEnvironment& env) {
     s.TelnetRow = r.integer("TelnetRow", 1);
 }
 
-// A store without COMPortSettings has never been used: it gets the first-run values.
-void firstRun(SettingsKey& key, TSettings& s) {
+// A store without COMPortSettings has never been used: it gets the first-run values. A value that is
+// already there (a store filled by a settings import, say) is kept rather than overwritten.
+void firstRun(SettingsKey& key) {
     const TSettings defaults;
+    const auto seed = [&key](const std::string& name, const std::string& value) {
+        if (!key.valueExists(name))
+            key.writeString(name, value);
+    };
     key.writeInteger("COMPortSettings", codec::encodeComPortSettings(defaults));
-    key.writeString("DXCClink", "");
-    key.writeString("SeekCall", "");
-    key.writeString("CallNoAlarms", "");
-    key.writeString("ChatGroups", "");
-    s.MyCall = defaults.MyCall;
-    key.writeString("MyCall", s.MyCall);
-    key.writeString("IOTALast", codec::encodeIotaLast(defaults.IotaLast));
+    for (const char* list : {"DXCClink", "SeekCall", "CallNoAlarms", "ChatGroups"})
+        seed(list, "");
+    seed("MyCall", defaults.MyCall);
+    seed("IOTALast", codec::encodeIotaLast(defaults.IotaLast));
     for (std::size_t i = 0; i < defaults.Shortcut.size(); ++i)
-        key.writeString("Shortcut" + std::to_string(i + 1), defaults.Shortcut[i]);
-    s.Password = defaults.Password;
-    s.Password2 = defaults.Password2;
-    key.writeString("Password", s.Password);
-    key.writeString("Password2", s.Password2);
-    key.writeString("TNCINI", "");
-    key.writeString("TNCEXI", "");
+        seed("Shortcut" + std::to_string(i + 1), defaults.Shortcut[i]);
+    seed("Password", defaults.Password);
+    seed("Password2", defaults.Password2);
+    seed("TNCINI", "");
+    seed("TNCEXI", "");
 }
 
 void loadSpelling(Reader& r, TSettings& s, const LoadEnvironment& env) {
@@ -214,7 +214,7 @@ void LoadSettings(SettingsStore& store, TSettings& s, const LoadEnvironment& env
 
     auto comPort = key->readInteger("COMPortSettings");
     if (!comPort) {
-        firstRun(*key, s);
+        firstRun(*key);
         comPort = codec::encodeComPortSettings(d);
     }
     codec::decodeComPortSettings(*comPort, s);

@@ -20,11 +20,12 @@ lines=$(printf '%s\n' "$text" | wc -l)
 [ "$crlf_units" -eq "$lines" ]
 for expected in '"MaxLines"=dword:0008228a' '"MyLat"=hex:9a,99,99,99,99,19,47,40' '"Shortcut1"="SH/DX"' \
                 '"MyCall"="NOCALL"' '"IOTALast"="189117021198245295098"'; do
-    printf '%s\n' "$text" | tr -d '\r' | grep -qxF "$expected" || { echo "missing: $expected"; exit 1; }
-    tr -d '\r' < out4.reg | grep -qxF "$expected" || { echo "missing in REGEDIT4: $expected"; exit 1; }
+    # grep -c reads all of its input, so no writer of the pipe is cut off early.
+    [ "$(printf '%s\n' "$text" | tr -d '\r' | grep -cxF "$expected")" -ge 1 ] || { echo "missing: $expected"; exit 1; }
+    [ "$(tr -d '\r' < out4.reg | grep -cxF "$expected")" -ge 1 ] || { echo "missing in REGEDIT4: $expected"; exit 1; }
 done
 for secret in NWVRLXTBLA LUORWKJLPL9; do
-    if iconv -f UTF-16LE -t UTF-8 out.reg | grep -q "$secret" || grep -q "$secret" out4.reg; then
+    if [ "$(iconv -f UTF-16LE -t UTF-8 out.reg | grep -c "$secret")" -ne 0 ] || grep -q "$secret" out4.reg; then
         echo "a password appears in the clear"; exit 1
     fi
 done
@@ -42,5 +43,5 @@ fi
 grep -q "nothing was imported" err.txt
 [ "$before" = "$(sha256sum OTHER.sqlite)" ]
 
-"$veluna" --version | grep -q '^VELUNA '
+[ "$("$veluna" --version | grep -c '^VELUNA ')" -eq 1 ]
 echo "ok"

@@ -88,6 +88,19 @@ TEST_F(LoaderTest, UsedStoreWithoutMyCallLeavesItEmptyAndAbsent) {
     EXPECT_EQ(s.Password, "");
 }
 
+TEST_F(LoaderTest, FirstRunKeepsValuesAlreadyInTheStore) {
+    {
+        auto k = store.open();
+        k->writeString("DXCClink", "W1XYZ\x01KH6\x02");
+        k->writeString("MyCall", "HB9XYZ");
+    }
+    load();
+    EXPECT_EQ(s.MyCall, "HB9XYZ");
+    EXPECT_EQ(key()->readString("DXCClink").value(), "W1XYZ\x01KH6\x02");
+    EXPECT_EQ(key()->readString("Shortcut2").value(), "SH/WWV");
+    EXPECT_EQ(key()->readInteger("COMPortSettings").value(), 364);
+}
+
 TEST_F(LoaderTest, BitSetsAndDerivedValues) {
     usedStore();
     {

@@ -14,7 +14,7 @@ std::string& LineCompletion::cutMessage(const TConnectionRx& rx, long from, long
 }
 
 std::string& LineCompletion::takeMessage(TConnectionRx& rx) {
-    state_.CurrentMessage = cut(rx.Message, kMessageCapacity);
+    state_.CurrentMessage.assign(rx.Message, 0, kMessageCapacity);
     RemoveControlChars(state_.CurrentMessage);
     return state_.CurrentMessage;
 }

@@ -7,7 +7,8 @@
 namespace veluna {
 
 void RemoveControlChars(std::string& message) {
-    message.erase(std::remove_if(message.begin(), message.end(), isLineControl), message.end());
+    message.erase(std::remove_if(message.begin(), message.end(), [](char c) { return isLineControl(c); }),
+                  message.end());
 }
 
 void RemoveColourCodes(std::string& message) {

@@ -5,7 +5,7 @@ namespace veluna {
 ReceivePath::ReceivePath(ReceiveState& state, TDxSpot& spot, TerminalWriter& terminals,
                          const LineDecoders& decoders, const TSettings& settings, TerminalHooks& hooks,
                          CompletedLineHandler& handler)
-    : state_(state), spot_(spot), settings_(settings), handler_(handler), display_(terminals, state, hooks),
+    : state_(state), spot_(spot), settings_(settings), handler_(handler), display_(terminals, hooks),
       classifier_(settings), completion_(state, spot, decoders, classifier_) {}
 
 bool ReceivePath::hasPendingInput() const {
@@ -69,9 +69,9 @@ void ReceivePath::TraiteCharRecu() {
 }
 
 void ReceivePath::processChar(int connection, char c) {
-    display_.onChar(connection, c);
-
     TConnectionRx& rx = state_.connection(connection);
+    display_.onChar(connection, rx, c);
+
     rx.ClassifyBuffer.push_back(c);
     rx.InactivityCount = 0;
     if (rx.ClassifyBuffer.size() > kClassifyLimit) {

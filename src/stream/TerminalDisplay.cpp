@@ -2,8 +2,7 @@
 
 namespace veluna {
 
-void TerminalDisplay::onChar(int connection, char c) {
-    TConnectionRx& rx = state_.connection(connection);
+void TerminalDisplay::onControl(int connection, TConnectionRx& rx, char c) {
     switch (c) {
     case 0:
     case 7:

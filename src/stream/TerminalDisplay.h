@@ -11,19 +11,26 @@ namespace veluna {
 
 class TerminalDisplay {
 public:
-    TerminalDisplay(TerminalWriter& writer, ReceiveState& state, TerminalHooks& hooks)
-        : writer_(writer), state_(state), hooks_(hooks) {}
+    TerminalDisplay(TerminalWriter& writer, TerminalHooks& hooks) : writer_(writer), hooks_(hooks) {}
 
     // NUL, BEL and CR show nothing; backspace takes back the last byte of the line being assembled; a tab
     // is 8 blanks; escape sequences are shown as they are.
-    void onChar(int connection, char c);
+    void onChar(int connection, TConnectionRx& rx, char c) {
+        if (static_cast<unsigned char>(c) > 13) { // most bytes: one more byte of the line
+            rx.DisplayLine.push_back(c);
+            if (rx.FlushPending)
+                flushPartialLine(connection, rx);
+            return;
+        }
+        onControl(connection, rx, c);
+    }
 
 private:
+    void onControl(int connection, TConnectionRx& rx, char c);
     void lineFeed(int connection, TConnectionRx& rx);
     void flushPartialLine(int connection, TConnectionRx& rx);
 
     TerminalWriter& writer_;
-    ReceiveState& state_;
     TerminalHooks& hooks_;
 };
 

@@ -42,12 +42,6 @@ void deleteText(std::string& text, long index, long count) {
     text.erase(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count));
 }
 
-char charAt(std::string_view text, long p) {
-    if (p < 1 || static_cast<std::size_t>(p) > text.size())
-        return 0;
-    return text[static_cast<std::size_t>(p - 1)];
-}
-
 std::optional<int> readNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')

@@ -26,7 +26,11 @@ std::string copyFrom(std::string_view text, long index);
 void deleteText(std::string& text, long index, long count);
 
 // The byte at position p, or 0 outside the text.
-char charAt(std::string_view text, long p);
+inline char charAt(std::string_view text, long p) {
+    if (p < 1 || static_cast<std::size_t>(p) > text.size())
+        return 0;
+    return text[static_cast<std::size_t>(p - 1)];
+}
 
 constexpr bool isDigit(char c) {
     return c >= '0' && c <= '9';

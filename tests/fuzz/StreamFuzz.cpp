@@ -33,7 +33,8 @@ void require(bool ok, const char* what) {
 
 class CheckingHandler : public CompletedLineHandler {
 public:
-    CheckingHandler(const LineDecoders& decoders, const ReceiveState& state) : decoders_(decoders), state_(state) {}
+    CheckingHandler(const LineDecoders& decoders, const ReceiveState& state)
+        : decoders_(decoders), state_(state) {}
     void TraiteDX(const CompletedLine& line) override {
         using enum TMessageKind;
         require(state_.Busy, "handed over without Busy");

@@ -1,0 +1,182 @@
+#include "ArchiveRewrite.h"
+
+#include "ArchiveReader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace veluna {
+
+namespace {
+
+constexpr std::size_t kBlockRecords = 1000;
+
+std::string failure(const std::string& what, const std::filesystem::path& file) {
+    return what + " " + file.string() + ": " + std::strerror(errno);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A file written to the end, flushed to disk and closed; removed again unless it was committed.
+class NewFile {
+public:
+    NewFile(std::filesystem::path path, mode_t mode) : path_(std::move(path)) {
+        ::unlink(path_.c_str());
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    }
+    ~NewFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!committed_)
+            ::unlink(path_.c_str());
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    bool write(std::string_view bytes) { return writeAll(fd_, bytes); }
+    bool finish() {
+        const bool ok = ::fsync(fd_) == 0;
+        const int saved = errno;
+        ::close(fd_);
+        fd_ = -1;
+        errno = saved;
+        return ok;
+    }
+    void keep() { committed_ = true; }
+    bool renameTo(const std::filesystem::path& target) {
+        if (::rename(path_.c_str(), target.c_str()) != 0)
+            return false;
+        committed_ = true;
+        return true;
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+std::filesystem::path withSuffix(std::filesystem::path path, const char* suffix) {
+    path += suffix;
+    return path;
+}
+
+// The backup under a temporary name: a second name of the archive itself, or a copy of its whole records.
+bool prepareBackup(const ArchiveReader& in, std::uint64_t count, const std::filesystem::path& archive,
+                   const std::filesystem::path& backupTemp, mode_t mode, bool link, std::string* error) {
+    ::unlink(backupTemp.c_str());
+    if (link && ::link(archive.c_str(), backupTemp.c_str()) == 0)
+        return true;
+    NewFile copy(backupTemp, mode);
+    if (!copy.isOpen()) {
+        *error = failure("cannot create", backupTemp);
+        return false;
+    }
+    std::string block;
+    for (std::uint64_t first = 0; first < count; first += kBlockRecords) {
+        block.clear();
+        in.readRecords(first, kBlockRecords, block);
+        if (!copy.write(block)) {
+            *error = failure("cannot write", backupTemp);
+            return false;
+        }
+    }
+    if (!copy.finish()) {
+        *error = failure("cannot write", backupTemp);
+        return false;
+    }
+    copy.keep(); // renamed to the backup name by the caller
+    return true;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::filesystem::path archiveBackupPath(const ArchiveFile& archive) {
+    std::filesystem::path bak = archive.path();
+    bak.replace_extension(".BAK");
+    return bak;
+}
+
+ArchiveRewriteResult rewriteArchive(const ArchiveFile& archive, const KeepRecord& keep, bool linkBackup) {
+    ArchiveRewriteResult result;
+    const std::filesystem::path& path = archive.path();
+    const std::size_t size = archive.recordSize();
+    ArchiveReader in(path, size);
+    if (!in.isOpen()) {
+        result.error = failure("cannot open", path);
+        return result;
+    }
+    struct stat st {};
+    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    const std::uint64_t count = in.recordCount();
+
+    NewFile out(withSuffix(path, ".tmp"), mode);
+    if (!out.isOpen()) {
+        result.error = failure("cannot create", out.path());
+        return result;
+    }
+    std::string block;
+    std::string kept;
+    for (std::uint64_t first = 0; first < count; first += kBlockRecords) {
+        block.clear();
+        kept.clear();
+        const std::size_t n = in.readRecords(first, kBlockRecords, block);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string_view record(block.data() + i * size, size);
+            if (keep(first + i, record)) {
+                kept.append(record);
+                ++result.records;
+            }
+        }
+        if (!out.write(kept)) {
+            result.error = failure("cannot write", out.path());
+            return result;
+        }
+    }
+    if (!out.finish()) {
+        result.error = failure("cannot write", out.path());
+        return result;
+    }
+
+    const std::filesystem::path backup = archiveBackupPath(archive);
+    const std::filesystem::path backupTemp = withSuffix(backup, ".tmp");
+    if (!prepareBackup(in, count, path, backupTemp, mode, linkBackup, &result.error))
+        return result;
+    if (::rename(backupTemp.c_str(), backup.c_str()) != 0) {
+        result.error = failure("cannot replace", backup);
+        ::unlink(backupTemp.c_str());
+        return result;
+    }
+    if (!out.renameTo(path)) {
+        result.error = failure("cannot replace", path);
+        return result;
+    }
+    syncFolder(path.parent_path());
+    result.ok = true;
+    return result;
+}
+
+} // namespace veluna

@@ -40,11 +40,12 @@ void ReceivePath::TimerRXTimer() {
             state_.CurrentChar = c;
             if (i + 1 == length && c != '\n')
                 rx.FlushPending = true;
+            if (n == 1)
+                unfedOnConnection1_ = i + 1;
             processChar(n, c);
         }
+        unfedOnConnection1_ = 0;
         rx.RxBuffer.erase(0, length);
-        if (n == 1)
-            tnc_.consumed(length);
     }
 }
 
@@ -161,7 +162,7 @@ void ReceivePath::ResetLine(int connection) {
         TConnectionRx& rx = state_.connection(connection);
         rx.ClassifyBuffer.clear();
         if (connection == 1 && serialTnc())
-            tnc_.afterLine(rx.RxBuffer);
+            tnc_.afterLine(rx.RxBuffer, unfedOnConnection1_);
         rx.Kind = TMessageKind::mkNone;
         rx.Layout = '?';
         rx.Message.clear();

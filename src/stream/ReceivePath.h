@@ -64,6 +64,8 @@ private:
     LineClassifier classifier_;
     LineCompletion completion_;
     TncBlankLineFilter tnc_;
+    // While connection 1's chunk is fed: the index of its first byte not yet fed.
+    std::size_t unfedOnConnection1_ = 0;
 };
 
 } // namespace veluna

@@ -12,16 +12,14 @@ bool isLineEnd(char c) {
 
 } // namespace
 
-void TncBlankLineFilter::afterLine(std::string& rxBuffer) {
+void TncBlankLineFilter::afterLine(std::string& rxBuffer, std::size_t unfed) {
     if (rxBuffer.empty())
         return;
-    if (searched_ > rxBuffer.size())
-        searched_ = 0; // the buffer was replaced behind our back: search it all
-    const std::size_t start = searched_ > 3 ? searched_ - 3 : 0;
-    for (std::size_t i = start; i + 4 <= rxBuffer.size(); ++i)
+    // An occurrence starting up to three bytes before the unfed part still has its last byte to come.
+    // One pass is enough: a blotted byte can neither start nor complete another occurrence.
+    for (std::size_t i = unfed > 3 ? unfed - 3 : 0; i + 4 <= rxBuffer.size(); ++i)
         if (std::string_view(rxBuffer).substr(i, 4) == "\r\n\r\n")
             rxBuffer[i + 3] = 0;
-    searched_ = rxBuffer.size();
 
     if (rxBuffer.back() != 0) {
         TnCrLfPending = true;
@@ -45,10 +43,6 @@ void TncBlankLineFilter::beforeChunk(std::string& rxBuffer, std::size_t chunkLen
     }
     TnCrLfPending = false;
     TnCrLfCount = 0;
-}
-
-void TncBlankLineFilter::consumed(std::size_t count) {
-    searched_ = searched_ > count ? searched_ - count : 0;
 }
 
 } // namespace veluna

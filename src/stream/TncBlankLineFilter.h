@@ -11,20 +11,14 @@ namespace veluna {
 
 class TncBlankLineFilter {
 public:
-    // At the end of each processed line of connection 1.
-    void afterLine(std::string& rxBuffer);
+    // At the end of each processed line of connection 1. Bytes before unfed (the part of the chunk being
+    // fed that is already through the receive path) are not searched: they are never shown again.
+    void afterLine(std::string& rxBuffer, std::size_t unfed);
     // Before a chunk of chunkLength bytes of connection 1 is fed.
     void beforeChunk(std::string& rxBuffer, std::size_t chunkLength);
-    // The first count bytes of the buffer were consumed.
-    void consumed(std::size_t count);
 
     bool TnCrLfPending = false;
     int TnCrLfCount = 0; // line ends seen among the last three bytes of the buffer
-
-private:
-    // Bytes of the buffer already searched for CR LF CR LF. Blotting out never creates a new occurrence
-    // and bytes only ever join at the end, so a later search can start just before this point.
-    std::size_t searched_ = 0;
 };
 
 } // namespace veluna

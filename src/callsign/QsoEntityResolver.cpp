@@ -1,0 +1,66 @@
+#include "QsoEntityResolver.h"
+
+#include "DeletedEntityRules.h"
+#include "EntityFamilyRules.h"
+#include "PrefixResolver.h"
+#include "QsoCallNormalizer.h"
+#include "QsoFacts.h"
+#include "ReassignedPrefixRules.h"
+#include "SovietEraRules.h"
+#include "TextUtil.h"
+
+namespace veluna {
+
+namespace {
+
+constexpr std::size_t kKeyLength = 4;
+
+// Turns the suffix rejection on for one resolution and puts the switch back as it was.
+class SuffixRejectionOn {
+public:
+    explicit SuffixRejectionOn(PrefixResolver& r) : resolver_(r), was_(r.suffixRejection()) {
+        r.setSuffixRejection(true);
+    }
+    ~SuffixRejectionOn() { resolver_.setSuffixRejection(was_); }
+    SuffixRejectionOn(const SuffixRejectionOn&) = delete;
+    SuffixRejectionOn& operator=(const SuffixRejectionOn&) = delete;
+
+private:
+    PrefixResolver& resolver_;
+    bool was_;
+};
+
+} // namespace
+
+std::string QsoEntityResolver::rawKey(const std::string& call, std::optional<QsoDate> date,
+                                      std::string_view comment) {
+    const QsoFacts qso(call, date, comment);
+    std::string key;
+    DeletedEntityRules::apply(qso, key);
+    if (key.empty() && qso.before(1994))
+        SovietEraRules::apply(qso, key);
+    if (key.empty())
+        ReassignedPrefixRules::apply(qso, key);
+    if (key.empty()) {
+        const SuffixRejectionOn on(resolver_);
+        key = resolver_.DeterminePays(
+            padRight(cut(call, PrefixResolver::kCallCapacity), PrefixResolver::kCallCapacity));
+    }
+    EntityFamilyRules::apply(qso, key);
+    return key;
+}
+
+QsoEntity QsoEntityResolver::ResolveQsoEntity(std::string& callsign, std::optional<QsoDate> date,
+                                              std::string_view comment) {
+    callsign = QsoCallNormalizer::NormalizeQsoCall(callsign);
+    std::string key = rawKey(callsign, date, comment);
+    QsoEntity result;
+    if (!key.empty() && key.front() == '*') {
+        key.erase(0, 1);
+        result.deleted = true;
+    }
+    result.key = padRight(cut(key, kKeyLength), kKeyLength);
+    return result;
+}
+
+} // namespace veluna

@@ -66,6 +66,17 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (a == "--reg4") {
             cl.reg4 = true;
+        } else if (a == "--tune") {
+            if (!setMode(RunMode::Tune, a) || !value(&v))
+                return result;
+            cl.spotLine = v;
+        } else if (a == "--search") {
+            if (!setMode(RunMode::Search, a) || !value(&v))
+                return result;
+            cl.search.scope = v;
+        } else if (parseSearchCriterionOption(args, i, cl.search, result.error)) {
+            if (!result.error.empty())
+                return result;
         } else {
             result.error = "unknown option \"" + a + "\" (veluna --help lists the options)";
             return result;
@@ -74,6 +85,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (cl.reg4 && cl.mode != RunMode::ExportSettings) {
         result.error = "--reg4 only goes with --export-settings";
         return result;
+    }
+    if (cl.search.anyCriterion() && cl.mode != RunMode::Search) {
+        result.error = "--call, --band, --remark, --logger and --group only go with --search";
+        return result;
+    }
+    if (cl.mode == RunMode::Search) {
+        result.error = checkSearchOptions(cl.search);
+        if (!result.error.empty())
+            return result;
     }
     result.line = cl;
     return result;
@@ -88,7 +108,10 @@ std::string usageText() {
            "  --import-settings FILE           read such a file back into the settings store\n"
            "  --resolve CALL...                resolve each callsign to its DXCC entity, one line each:\n"
            "                                   call, entity prefix, matched prefix, name, WAZ, ITU,\n"
-           "                                   distance km, short-path and long-path azimuth\n";
+           "                                   distance km, short-path and long-path azimuth\n"
+           "  --tune \"SPOT LINE\"               tune the configured radio to the spot's frequency and mode\n"
+           "  --search dx|ann|chat|talk [--call P] [--band MHZ] [--remark T] [--logger P] [--group P]\n"
+           "                                   print the matching archive records, newest first\n";
 }
 
 } // namespace veluna

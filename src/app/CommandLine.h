@@ -2,6 +2,8 @@
 
 // The command line of the veluna executable.
 
+#include "RadioArchiveCommands.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace veluna {
 
-enum class RunMode { Default, Version, ExportSettings, ImportSettings, Resolve };
+enum class RunMode { Default, Version, ExportSettings, ImportSettings, Resolve, Tune, Search };
 
 struct CommandLine {
     RunMode mode = RunMode::Default;
@@ -19,6 +21,8 @@ struct CommandLine {
     std::filesystem::path file;       // the file of the export or import
     bool reg4 = false;
     std::vector<std::string> calls; // of --resolve
+    std::string spotLine;           // of --tune
+    ArchiveSearchOptions search;    // of --search
 };
 
 struct ParseResult {

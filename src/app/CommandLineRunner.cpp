@@ -9,6 +9,7 @@
 #include "LanguageFile.h"
 #include "LanguageText.h"
 #include "PrefixResolver.h"
+#include "RadioArchiveCommands.h"
 #include "SettingsExport.h"
 #include "SettingsLoader.h"
 #include "SettingsStore.h"
@@ -110,6 +111,18 @@ int runCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err
         loadSettings(store, settings, dataFolder, err);
         LoadDxccLinks(store, settings);
         return resolveCalls(line.calls, dataFolder, settings, out, err);
+
+    case RunMode::Tune:
+    case RunMode::Search: {
+        loadSettings(store, settings, dataFolder, err);
+        ConsoleNotifier notifier(err);
+        LanguageText texts;
+        if (!LoadLanguageFile(dataFolder, settings.Language, texts, notifier).ok)
+            return kExitFatal;
+        if (line.mode == RunMode::Tune)
+            return runTuneCommand(line.spotLine, store, settings, texts, out, err);
+        return runSearchCommand(line.search, dataFolder, texts, out, err);
+    }
 
     case RunMode::Default: {
         loadSettings(store, settings, dataFolder, err);

@@ -59,14 +59,19 @@ std::optional<double> recordKHz(std::string_view text) {
 // The text a DX logger pattern must find at position 70 or later: the spotter tag "<CALL>" or a part of it.
 std::string dxLoggerNeedle(const std::string& p) {
     const std::size_t star = p.find('*');
-    if (star == std::string::npos)
-        return "<" + p + ">";
-    if (star > 0)
-        return "<" + p.substr(0, star);
-    const std::size_t next = p.find('*', 1);
-    if (next == std::string::npos)
-        return p.substr(1) + ">";
-    return p.substr(1, next - 1);
+    std::string needle;
+    if (star == std::string::npos) {
+        needle.append(1, '<').append(p).append(1, '>');
+    } else if (star > 0) {
+        needle.append(1, '<').append(p, 0, star);
+    } else {
+        const std::size_t next = p.find('*', 1);
+        if (next == std::string::npos)
+            needle.append(p, 1).append(1, '>');
+        else
+            needle.append(p, 1, next - 1);
+    }
+    return needle;
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#include "AdifImport.h"
+
+#include "AdifReader.h"
+#include "AdifRecordLoop.h"
+#include "DxccDatabase.h"
+#include "DxccRecordImport.h"
+#include "IotaDatabase.h"
+#include "IotaRecordImport.h"
+#include "LanguageText.h"
+#include "UserNotifier.h"
+
+namespace veluna {
+
+namespace {
+
+constexpr int kTextDatabase = 165;
+constexpr int kTextStatus = 104;
+constexpr int kTextInProgress = 70;
+constexpr int kTextCompleted = 68;
+constexpr int kTextNotAdif = 168;
+constexpr int kTextNoHeaderEnd = 169;
+
+} // namespace
+
+ImportResult AdifImport::ImportAdif(AwardDatabase database, const std::filesystem::path& file,
+                                    AdifImportProgress& progress) {
+    ImportResult result;
+    const LanguageText& texts = context_.texts;
+    AdifReader reader;
+    if (!reader.open(file)) {
+        result.status = ImportStatus::CannotOpen;
+        result.error = "cannot read " + file.string();
+        return result;
+    }
+    if (AdifReader::typicalTagCount(reader.text()) < 3) {
+        context_.notifier.show(BoxKind::Error, texts[kTextNotAdif]);
+        result.status = ImportStatus::NotAdif;
+        return result;
+    }
+    if (!reader.skipHeader()) {
+        context_.notifier.show(BoxKind::Error, texts[kTextNoHeaderEnd]);
+        result.status = ImportStatus::NoHeaderEnd;
+        return result;
+    }
+
+    const bool dxcc = database == AwardDatabase::Dxcc;
+    progress.showDatabase(texts[kTextDatabase] + ": " + (dxcc ? "DXCC" : "IOTA"));
+    progress.showStatus(texts[kTextStatus] + ": " + texts[kTextInProgress]);
+    progress.showRecords(0);
+    progress.showUpdates(0);
+
+    DxccRecordImport dxccImport(context_.dxcc, resolver_);
+    IotaRecordImport iotaImport(context_.iota);
+    const RecordCounts counts = runRecordLoop(reader, progress, [&](std::string_view record) {
+        return dxcc ? dxccImport.ImportDxccRecord(record) : iotaImport.ImportIotaRecord(record);
+    });
+    result.records = counts.records;
+    result.updates = counts.updates;
+    result.added = dxccImport.added();
+    result.skippedFull = dxccImport.skippedFull();
+    context_.lastFolder = std::filesystem::absolute(file).parent_path();
+
+    bool saved = false;
+    if (dxcc) {
+        if (result.added)
+            context_.dxcc.TriABul();
+        progress.rebuildGrid(AwardDatabase::Dxcc);
+        saved = context_.dxcc.SauveDXCC(context_.dataFolder, &result.error);
+    } else {
+        progress.rebuildGrid(AwardDatabase::Iota);
+        saved = context_.iota.SaveIota(context_.dataFolder, &result.error);
+    }
+    if (!saved) {
+        context_.notifier.show(BoxKind::Error, result.error);
+        result.status = ImportStatus::SaveFailed;
+    }
+    progress.showStatus(texts[kTextStatus] + ": " + texts[kTextCompleted]);
+    progress.finished();
+    return result;
+}
+
+} // namespace veluna

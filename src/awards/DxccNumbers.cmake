@@ -1,0 +1,20 @@
+# Writes the entries of the DXCC number table (tools/dxcc/dxcc-keys.tsv: ADIF entity number, entity key,
+# deleted flag) as C++ initialisers, so that the imports and the data tools share one table.
+#   cmake -DIN=dxcc-keys.tsv -DOUT=DxccNumbers.inc -P DxccNumbers.cmake
+file(STRINGS ${IN} lines)
+set(out "// Generated from tools/dxcc/dxcc-keys.tsv by src/awards/DxccNumbers.cmake; do not edit.\n")
+set(count 0)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^([0-9]+)\t([A-Z0-9/]+)\t([01])$")
+        string(APPEND out "{${CMAKE_MATCH_1}, \"${CMAKE_MATCH_2}\", ${CMAKE_MATCH_3}},\n")
+        math(EXPR count "${count} + 1")
+    elseif(NOT line MATCHES "^adif\tkey\tdeleted$")
+        message(FATAL_ERROR "${IN}: unexpected line \"${line}\"")
+    endif()
+endforeach()
+if(count EQUAL 0)
+    message(FATAL_ERROR "${IN}: no entries")
+endif()
+file(WRITE ${OUT}.tmp "${out}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.tmp)

@@ -1,0 +1,32 @@
+#pragma once
+
+// ImportLOTWClick: a report of confirmed QSOs downloaded from Logbook of The World brought into the LoTW
+// half of the DXCC database (the Tools menu's "Import LOTW report", without the file dialog: the file is
+// given). For every confirmed QSO of an entity the database holds, the LoTW letters of its mode and band
+// columns become C, unless they are A or C already. Paper letters and the satellite column are never
+// touched. A file that is not such a report (language entry 172), a report without its DXCC fields (173 and
+// 174) and a text without the end of its header (169) stop the import before anything changes.
+
+#include "AdifImportProgress.h"
+#include "AwardImportContext.h"
+#include "ImportResult.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace veluna {
+
+class LotwReportImport {
+public:
+    explicit LotwReportImport(const AwardImportContext& context) : context_(context) {}
+
+    ImportResult ImportLOTWClick(const std::filesystem::path& file, AdifImportProgress& progress);
+
+    // One record of the report; the number of letters changed.
+    int importRecord(std::string_view record);
+
+private:
+    AwardImportContext context_;
+};
+
+} // namespace veluna

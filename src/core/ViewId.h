@@ -33,15 +33,5 @@ constexpr const char* viewName(ViewId v) {
     return "";
 }
 
-// Row colour codes of the views.
-namespace rowcode {
-constexpr int kDefault = 0;
-constexpr int kWwv = 20;
-constexpr int kAnnouncement = 21;
-constexpr int kChat = 22;
-constexpr int kTalk = 23;
-constexpr int kEcho = 24;
-constexpr int kLotwOffset = 100; // a LoTW grade shown as grade + 100
-} // namespace rowcode
 
 } // namespace veluna

@@ -54,6 +54,10 @@ constexpr int kCodeWwv = 20;
 constexpr int kCodeAnnouncement = 21;
 constexpr int kCodeChat = 22;
 constexpr int kCodeTalk = 23;
+// A LoTW grade is shown as its grade plus this offset (102, 103, 104).
+constexpr int kLotwCodeOffset = 100;
+// The grade of an announced talk line.
+constexpr int kGradeTalk = 99;
 
 // The code the extra rows of a wrapped terminal line get: announcements, chat and talk keep their colour
 // over every row; other lines get none.

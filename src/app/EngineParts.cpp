@@ -1,0 +1,25 @@
+#include "EngineParts.h"
+
+namespace veluna {
+
+EngineParts::EngineParts(const TSettings& settings, const Clock& clock,
+                         const std::filesystem::path& dataFolder, TerminalHooks& terminalHooks,
+                         PipelineHooks& pipelineHooks)
+    : terminals_({&view(ViewId::T1), &view(ViewId::T2), &view(ViewId::T3), &view(ViewId::T4)}, receive_,
+                 settings, terminalHooks),
+      decoders_(settings, clock), countryTable_(dataFolder / "COUNTRY.DAT"),
+      resolver_(countryTable_, settings), dxccCheck_(dxcc_, resolver_, settings),
+      iotaCheck_(iota_, iotaLast_),
+      pipeline_(settings, SpotViews{view(ViewId::DX), view(ViewId::Alarm), view(ViewId::LOTW), terminals_},
+                SpotServices{decoders_, resolver_, lotw_, dxccCheck_, iotaCheck_, queue_, clock, dataFolder},
+                quietActive_, pipelineHooks),
+      receivePath_(receive_, spot_, terminals_, decoders_, settings, terminalHooks, pipeline_) {
+    applyLineLength(settings.MaxLineLength);
+}
+
+void EngineParts::applyLineLength(int maxLineLength) {
+    for (auto& v : views_)
+        v.setMaxLineLength(maxLineLength);
+}
+
+} // namespace veluna

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the spot pipeline keeps between lines for the windows: the info texts of the status bar, the last
+// spot of each spot view (the country, DXCC and IOTA windows start from it), and the per-connection results
+// of the last resolved spot.
+
+#include <array>
+#include <string>
+
+namespace veluna {
+
+struct SpotContext {
+    std::string prefix;
+    std::string matchedPrefix;
+    int band = 0;
+};
+
+struct PipelineState {
+    static constexpr int kConnections = 4;
+
+    std::array<std::string, kConnections> connectionPrefix;
+    std::array<std::string, kConnections> connectionMatchedPrefix;
+    std::array<int, kConnections> connectionBand{};
+    std::array<std::string, kConnections> connectionInfo;
+
+    std::string dxInfo, lotwInfo, alarmInfo;
+    SpotContext dxContext, lotwContext, alarmContext;
+
+    // The operator scrolled the spot view away from its end: new rows do not move it.
+    bool dxFrozen = false, alarmFrozen = false, lotwFrozen = false;
+};
+
+} // namespace veluna

@@ -77,6 +77,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (parseSearchCriterionOption(args, i, cl.search, result.error)) {
             if (!result.error.empty())
                 return result;
+        } else if (const auto kind = parseAwardOption(args, i, cl.awards, result.error);
+                   kind != AwardOptionKind::NotAward) {
+            if (!result.error.empty() || (kind == AwardOptionKind::Mode && !setMode(RunMode::Awards, a)))
+                return result;
         } else {
             result.error = "unknown option \"" + a + "\" (veluna --help lists the options)";
             return result;
@@ -85,6 +89,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (cl.reg4 && cl.mode != RunMode::ExportSettings) {
         result.error = "--reg4 only goes with --export-settings";
         return result;
+    }
+    if (cl.mode == RunMode::Awards && cl.search.group) { // --group of the award statistics
+        cl.awards.group = *cl.search.group;
+        cl.search.group.reset();
     }
     if (cl.search.anyCriterion() && cl.mode != RunMode::Search) {
         result.error = "--call, --band, --remark, --logger and --group only go with --search";
@@ -95,6 +103,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         if (!result.error.empty())
             return result;
     }
+    result.error = checkAwardOptions(cl.awards);
+    if (!result.error.empty())
+        return result;
     result.line = cl;
     return result;
 }
@@ -111,7 +122,8 @@ std::string usageText() {
            "                                   distance km, short-path and long-path azimuth\n"
            "  --tune \"SPOT LINE\"               tune the configured radio to the spot's frequency and mode\n"
            "  --search dx|ann|chat|talk [--call P] [--band MHZ] [--remark T] [--logger P] [--group P]\n"
-           "                                   print the matching archive records, newest first\n";
+           "                                   print the matching archive records, newest first\n" +
+           awardUsageText();
 }
 
 } // namespace veluna

@@ -2,6 +2,7 @@
 
 // The command line of the veluna executable.
 
+#include "AwardCommands.h"
 #include "RadioArchiveCommands.h"
 
 #include <filesystem>
@@ -11,7 +12,7 @@
 
 namespace veluna {
 
-enum class RunMode { Default, Version, ExportSettings, ImportSettings, Resolve, Tune, Search };
+enum class RunMode { Default, Version, ExportSettings, ImportSettings, Resolve, Tune, Search, Awards };
 
 struct CommandLine {
     RunMode mode = RunMode::Default;
@@ -23,6 +24,7 @@ struct CommandLine {
     std::vector<std::string> calls; // of --resolve
     std::string spotLine;           // of --tune
     ArchiveSearchOptions search;    // of --search
+    AwardOptions awards;            // of --import-adif, --import-lotw-report, --stats, --print
 };
 
 struct ParseResult {

@@ -1,5 +1,6 @@
 #include "CommandLineRunner.h"
 
+#include "AwardCommands.h"
 #include "Clock.h"
 #include "ConsoleNotifier.h"
 #include "CountryLineFormat.h"
@@ -123,6 +124,11 @@ int runCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err
             return runTuneCommand(line.spotLine, store, settings, texts, out, err);
         return runSearchCommand(line.search, dataFolder, texts, out, err);
     }
+
+    case RunMode::Awards:
+        loadSettings(store, settings, dataFolder, err);
+        LoadDxccLinks(store, settings);
+        return runAwardCommand(line.awards, dataFolder, store, settings, clock, out, err);
 
     case RunMode::Default: {
         loadSettings(store, settings, dataFolder, err);

@@ -22,9 +22,9 @@ constexpr int kTextNoHeaderEnd = 169;
 
 } // namespace
 
-ImportResult AdifImport::ImportAdif(AwardDatabase database, const std::filesystem::path& file,
-                                    AdifImportProgress& progress) {
-    ImportResult result;
+AwardImportResult AdifImport::ImportAdif(AwardDatabase database, const std::filesystem::path& file,
+                                         AdifImportProgress& progress) {
+    AwardImportResult result;
     const LanguageText& texts = context_.texts;
     AdifReader reader;
     if (!reader.open(file)) {

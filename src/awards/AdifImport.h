@@ -9,7 +9,7 @@
 
 #include "AdifImportProgress.h"
 #include "AwardImportContext.h"
-#include "ImportResult.h"
+#include "AwardImportResult.h"
 
 #include <filesystem>
 
@@ -22,8 +22,8 @@ public:
     AdifImport(const AwardImportContext& context, QsoEntityResolver& resolver)
         : context_(context), resolver_(resolver) {}
 
-    ImportResult ImportAdif(AwardDatabase database, const std::filesystem::path& file,
-                            AdifImportProgress& progress);
+    AwardImportResult ImportAdif(AwardDatabase database, const std::filesystem::path& file,
+                                 AdifImportProgress& progress);
 
 private:
     AwardImportContext context_;

@@ -58,9 +58,9 @@ int LotwReportImport::importRecord(std::string_view record) {
     return updates;
 }
 
-ImportResult LotwReportImport::ImportLOTWClick(const std::filesystem::path& file,
-                                               AdifImportProgress& progress) {
-    ImportResult result;
+AwardImportResult LotwReportImport::ImportLOTWClick(const std::filesystem::path& file,
+                                                    AdifImportProgress& progress) {
+    AwardImportResult result;
     const LanguageText& texts = context_.texts;
     AdifReader reader;
     if (!reader.open(file)) {

@@ -9,7 +9,7 @@
 
 #include "AdifImportProgress.h"
 #include "AwardImportContext.h"
-#include "ImportResult.h"
+#include "AwardImportResult.h"
 
 #include <filesystem>
 #include <string_view>
@@ -20,7 +20,7 @@ class LotwReportImport {
 public:
     explicit LotwReportImport(const AwardImportContext& context) : context_(context) {}
 
-    ImportResult ImportLOTWClick(const std::filesystem::path& file, AdifImportProgress& progress);
+    AwardImportResult ImportLOTWClick(const std::filesystem::path& file, AdifImportProgress& progress);
 
     // One record of the report; the number of letters changed.
     int importRecord(std::string_view record);

@@ -70,7 +70,7 @@ TEST_F(DxccImport, EachQsoRaisesItsModeBandAndSatelliteColumns) {
     };
     for (const auto& c : cases) {
         SetUp();
-        const ImportResult r = importDxcc(adifHeader() + adifRecord(c.fields));
+        const AwardImportResult r = importDxcc(adifHeader() + adifRecord(c.fields));
         EXPECT_EQ(r.status, ImportStatus::Done) << c.what;
         EXPECT_EQ(r.records, 1) << c.what;
         EXPECT_EQ(r.updates, c.updates) << c.what;

@@ -79,13 +79,13 @@ protected:
         return dir / name;
     }
 
-    ImportResult importDxcc(const std::string& content) {
+    AwardImportResult importDxcc(const std::string& content) {
         return adifImport.ImportAdif(AwardDatabase::Dxcc, write("LOG.ADI", content), progress);
     }
-    ImportResult importIota(const std::string& content) {
+    AwardImportResult importIota(const std::string& content) {
         return adifImport.ImportAdif(AwardDatabase::Iota, write("LOG.ADI", content), progress);
     }
-    ImportResult importLotw(const std::string& content) {
+    AwardImportResult importLotw(const std::string& content) {
         return lotwImport.ImportLOTWClick(write("REPORT.ADI", content), progress);
     }
 

@@ -16,7 +16,7 @@ enum class ImportStatus {
     SaveFailed,    // the database could not be written; the file on disk is as it was
 };
 
-struct ImportResult {
+struct AwardImportResult {
     ImportStatus status = ImportStatus::Done;
     long records = 0;     // records processed
     long updates = 0;     // status letters changed

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <cstdlib>
+
 #include "Clock.h"
 
 namespace veluna {
@@ -31,6 +33,30 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         if (a == "--version") {
             if (!setMode(RunMode::Version, a))
                 return result;
+        } else if (a == "--headless") {
+            if (!setMode(RunMode::Headless, a))
+                return result;
+        } else if (a == "--replay") {
+            if (!setMode(RunMode::Replay, a) || !value(&v))
+                return result;
+            cl.file = v;
+        } else if (a == "--connection" || a == "--chunk") {
+            if (!value(&v))
+                return result;
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str(), &end, 10);
+            const bool connection = a == "--connection";
+            if (*end != '\0' || (connection && (n < 1 || n > 4)) || (!connection && (n < 1 || n > 1 << 20))) {
+                result.error = a + (connection ? " needs a connection number from 1 to 4"
+                                               : " needs a chunk size from 1 to 1048576 bytes");
+                return result;
+            }
+            (connection ? cl.replay.connection : cl.replay.chunk) = static_cast<int>(n);
+            cl.replay.given = true;
+        } else if (a == "--audio-capture") {
+            if (!value(&v))
+                return result;
+            cl.audioCapture = v;
         } else if (a == "--data") {
             if (!value(&v))
                 return result;
@@ -86,6 +112,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
+    if (cl.replay.given && cl.mode != RunMode::Replay) {
+        result.error = "--connection and --chunk only go with --replay";
+        return result;
+    }
+    if (!cl.audioCapture.empty() && cl.mode != RunMode::Replay && cl.mode != RunMode::Headless) {
+        result.error = "--audio-capture only goes with --replay or --headless";
+        return result;
+    }
     if (cl.reg4 && cl.mode != RunMode::ExportSettings) {
         result.error = "--reg4 only goes with --export-settings";
         return result;
@@ -113,6 +147,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText() {
     return "usage: veluna [--data DIR] [--store FILE] [--clock YYYY-MM-DDTHH:MM:SSZ] [MODE]\n"
            "modes:\n"
+           "  (none)                           check the data folder and the settings, then end\n"
+           "  --headless                       run without windows; print the view records as they happen\n"
+           "  --replay FILE [--connection N] [--chunk BYTES]\n"
+           "                                   feed FILE as received on connection N, print the views\n"
+           "  --audio-capture FILE.wav         with --replay or --headless: record the announcements\n"
            "  --version                        print the version\n"
            "  --export-settings FILE [--reg4]  write every setting to a registry file\n"
            "                                   (Unicode form, or the older form with --reg4)\n"

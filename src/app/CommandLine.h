@@ -12,7 +12,24 @@
 
 namespace veluna {
 
-enum class RunMode { Default, Version, ExportSettings, ImportSettings, Resolve, Tune, Search, Awards };
+enum class RunMode {
+    Default,
+    Version,
+    ExportSettings,
+    ImportSettings,
+    Resolve,
+    Tune,
+    Search,
+    Awards,
+    Replay,
+    Headless
+};
+
+struct ReplayOptions {
+    int connection = 1;
+    int chunk = 512;
+    bool given = false; // --connection or --chunk appeared
+};
 
 struct CommandLine {
     RunMode mode = RunMode::Default;
@@ -21,10 +38,12 @@ struct CommandLine {
     std::optional<double> clockStart; // seconds since 1970 UTC
     std::filesystem::path file;       // the file of the export or import
     bool reg4 = false;
-    std::vector<std::string> calls; // of --resolve
-    std::string spotLine;           // of --tune
-    ArchiveSearchOptions search;    // of --search
-    AwardOptions awards;            // of --import-adif, --import-lotw-report, --stats, --print
+    std::vector<std::string> calls;     // of --resolve
+    std::string spotLine;               // of --tune
+    ArchiveSearchOptions search;        // of --search
+    AwardOptions awards;                // of --import-adif, --import-lotw-report, --stats, --print
+    ReplayOptions replay;               // of --replay
+    std::filesystem::path audioCapture; // --audio-capture FILE.wav
 };
 
 struct ParseResult {

@@ -1,5 +1,7 @@
 #include "CommandLineRunner.h"
 
+#include "Runners.h"
+
 #include "AwardCommands.h"
 #include "Clock.h"
 #include "ConsoleNotifier.h"
@@ -129,6 +131,11 @@ int runCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err
         loadSettings(store, settings, dataFolder, err);
         LoadDxccLinks(store, settings);
         return runAwardCommand(line.awards, dataFolder, store, settings, clock, out, err);
+
+    case RunMode::Replay:
+        return runReplay(line, out, err, vault);
+    case RunMode::Headless:
+        return runHeadless(line, out, err, vault);
 
     case RunMode::Default: {
         loadSettings(store, settings, dataFolder, err);

@@ -265,7 +265,7 @@ void SpotPipeline::colourAndFinish(const CompletedLine& line, const Written& w) 
         if (archiveNew && settings_.ArchiveTalk)
             archive(ArchiveKind::Talk, spot.LongArchiveLine);
         if (spot.NewOverall && settings_.Sound && !quietActive_)
-            services_.queue.enqueue(TAnnouncement{kGradeTalk, "", "", "", "", ""});
+            enqueue(TAnnouncement{kGradeTalk, "", "", "", "", ""});
     }
 }
 
@@ -285,8 +285,12 @@ void SpotPipeline::announceDxSpot(const TDxSpot& spot) {
             return;
         repeats_.record(grade, spot.Call, detail, now);
     }
-    services_.queue.enqueue(
-        TAnnouncement{grade, spot.Call, spot.IotaRef, spot.Reason, spot.Prefix, spot.FreqText});
+    enqueue(TAnnouncement{grade, spot.Call, spot.IotaRef, spot.Reason, spot.Prefix, spot.FreqText});
+}
+
+void SpotPipeline::enqueue(const TAnnouncement& announcement) {
+    services_.queue.enqueue(announcement);
+    hooks_.announced(fieldsForGrade(announcement));
 }
 
 void SpotPipeline::TraiteDX(const CompletedLine& line) {
@@ -312,6 +316,7 @@ void SpotPipeline::TraiteDX(const CompletedLine& line) {
     own.push(key);
     if (spot.NewOverall)
         globalHistory_.push(key);
+    hooks_.lineProcessed(line.connection);
 }
 
 } // namespace veluna

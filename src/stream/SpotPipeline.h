@@ -9,6 +9,7 @@
 #include "LineHistory.h"
 #include "PipelineState.h"
 #include "RepeatHistory.h"
+#include "TAnnouncement.h"
 #include "TSettings.h"
 #include "ViewId.h"
 
@@ -40,6 +41,10 @@ public:
     virtual void repaintShownView() {}
     // A spot view was scrolled to its end.
     virtual void viewScrolled(ViewId /*view*/) {}
+    // An announcement was put in the queue.
+    virtual void announced(const TAnnouncement& /*announcement*/) {}
+    // A completed line has been evaluated, whatever the outcome.
+    virtual void lineProcessed(int /*connection*/) {}
 };
 
 struct SpotViews {
@@ -89,6 +94,7 @@ private:
     void writeSpotView(LineView& view, bool& frozen, ViewId id, int limit, const std::string& text);
     void colourAndFinish(const CompletedLine& line, const Written& written);
     void announceDxSpot(const TDxSpot& spot);
+    void enqueue(const TAnnouncement& announcement);
     void archive(ArchiveKind kind, const std::string& text) const;
 
     const TSettings& settings_;

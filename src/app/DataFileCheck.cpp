@@ -1,0 +1,95 @@
+#include "DataFileCheck.h"
+
+#include "ArchiveFile.h"
+#include "CountryPrefixList.h"
+#include "EngineParts.h"
+#include "IotaConversion.h"
+#include "LanguageText.h"
+#include "SettingsStore.h"
+#include "SettingsWriters.h"
+#include "TSettings.h"
+#include "UserNotifier.h"
+
+#include <fstream>
+
+namespace veluna {
+
+namespace {
+
+bool opens(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return in.good();
+}
+
+std::optional<std::string> fatal(UserNotifier& notifier, const std::string& text) {
+    notifier.show(BoxKind::Error, text);
+    return text;
+}
+
+// name.DAT, or name.RAW renamed to it. missingText when neither opens, renameText when the rename fails.
+std::optional<std::string> datOrRaw(const std::filesystem::path& folder, const std::string& name,
+                                    const std::string& missingText, UserNotifier& notifier) {
+    const auto dat = folder / (name + ".DAT");
+    if (opens(dat))
+        return std::nullopt;
+    const auto raw = folder / (name + ".RAW");
+    if (!opens(raw))
+        return fatal(notifier, missingText);
+    std::error_code ec;
+    std::filesystem::rename(raw, dat, ec);
+    if (ec)
+        return fatal(notifier, "Unable to rename " + name + ".RAW as " + name + ".DAT, can't start VELUNA");
+    return std::nullopt;
+}
+
+constexpr std::uintmax_t kIotaCurrentSize = 81200;
+constexpr std::uintmax_t kIota1200RecordsSize = 69600;
+constexpr std::uintmax_t kIota1200StatusSize = 1200;
+
+std::optional<std::string> checkIota(DataFileCheckContext& c) {
+    if (auto failed =
+            datOrRaw(c.dataFolder, "IOTA", "File not found: IOTA.RAW, can't start VELUNA", c.notifier))
+        return failed;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(c.dataFolder / "IOTA.DAT", ec);
+    if (!ec && (size == kIota1200RecordsSize || size == kIota1200StatusSize)) {
+        c.notifier.show(BoxKind::Information, c.texts[115]);
+        IotaConversion conversion(c.dataFolder, c.settings, c.notifier,
+                                  [&c](const TSettings& s) { SaveIotaLast(c.store, s); });
+        const auto result =
+            size == kIota1200StatusSize ? conversion.ConvertIota1200() : conversion.ConvertIota69600();
+        if (!result.ok)
+            return result.fatalText;
+    } else if (ec || size != kIotaCurrentSize) {
+        return fatal(c.notifier, "Your IOTA.DAT seems to be corrupted, can't start VELUNA");
+    }
+    std::string error;
+    if (!c.parts.iota().LoadIota(c.dataFolder, &error))
+        return fatal(c.notifier, "Your IOTA.DAT seems to be corrupted, can't start VELUNA");
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
+    if (auto failed = checkArchivesAtStartup(c.dataFolder))
+        return fatal(c.notifier, *failed);
+
+    if (!opens(c.dataFolder / "COUNTRY.DAT"))
+        return fatal(c.notifier, "File not found: COUNTRY.DAT, can't start VELUNA");
+    c.countryPrefixes.LoadCountryPrefixes(c.dataFolder / "COUNTRY.DAT");
+
+    if (auto failed = datOrRaw(c.dataFolder, "DXCC",
+                               "Missing files: DXCC.DAT or DXCC.RAW, can't start VELUNA", c.notifier))
+        return failed;
+    c.parts.dxcc().LoadDxcc(c.dataFolder);
+
+    if (auto failed = checkIota(c))
+        return failed;
+
+    if (!c.parts.lotwUsers().LoadLotwUsers(c.dataFolder / "LOTW1.TXT"))
+        c.settings.LotwSearch = false; // for this run only
+    return std::nullopt;
+}
+
+} // namespace veluna

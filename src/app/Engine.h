@@ -1,0 +1,81 @@
+#pragma once
+
+// The engine of a run: it owns the settings, the language texts, the settings store and every part of the
+// run, runs the start-up sequence in its order, drains the receive buffers from the event loop and runs the
+// shutdown. The window, the headless runner and the replay runner each drive one engine; tests create as
+// many as they like.
+
+#include "Clock.h"
+#include "CountryPrefixList.h"
+#include "EngineParts.h"
+#include "LanguageText.h"
+#include "SettingsStore.h"
+#include "TSettings.h"
+
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veluna {
+
+class SecretVault;
+class UserNotifier;
+
+struct EngineOptions {
+    std::filesystem::path dataFolder = ".";
+    std::filesystem::path storeFile; // empty: the default store
+    Clock clock;
+    SecretVault* vault = nullptr;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+};
+
+class Engine {
+public:
+    Engine(const EngineOptions& options, UserNotifier& notifier, TerminalHooks& terminalHooks,
+           PipelineHooks& pipelineHooks);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The start-up sequence up to the point where the operator can work. Gives the fatal text when the run
+    // cannot go on; it has been shown through the notifier and nothing was saved.
+    std::optional<std::string> startUp();
+    // Runs once, after start-up: the DXCC database against the country table (the window runs it when its
+    // splash closes).
+    void checkDxccPrefixesOnce();
+    // The orderly end of a run: timers stopped, the window state saved.
+    void shutdown();
+
+    // Bytes received on a connection; the drain feeds them on the event loop.
+    void receive(int connection, std::string_view bytes);
+    // One drain, as the 1 ms timer runs it.
+    void drainOnce();
+    bool hasPendingInput();
+
+    TSettings& settings() { return settings_; }
+    const LanguageText& texts() const { return texts_; }
+    SettingsStore& store() { return store_; }
+    EngineParts& parts() { return *parts_; }
+    const Clock& clock() const { return clock_; }
+    Clock& clock() { return clock_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+private:
+    std::filesystem::path dataFolder_;
+    Clock clock_;
+    TSettings settings_;
+    LanguageText texts_;
+    SettingsStore store_;
+    int screenWidth_, screenHeight_;
+    UserNotifier& notifier_;
+    std::unique_ptr<EngineParts> parts_;
+    CountryPrefixList countryPrefixes_;
+    QTimer drainTimer_;
+    bool prefixesChecked_ = false;
+    bool started_ = false;
+};
+
+} // namespace veluna

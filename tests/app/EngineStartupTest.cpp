@@ -1,0 +1,99 @@
+#include "Engine.h"
+#include "TempDir.h"
+#include "ViewRecords.h"
+
+#include <gtest/gtest.h>
+
+using namespace veluna;
+using namespace veluna::testing;
+
+namespace {
+
+class EngineStartupTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    RecordingHooks hooks;
+    TerminalHooks terminalHooks;
+
+    void SetUp() override {
+        for (const char* name : {"COUNTRY.DAT", "DXCC.RAW", "IOTA.RAW", "VLNMSG83.ENU"})
+            std::filesystem::copy_file(std::filesystem::path(VELUNA_DATA) / name, dir / name);
+    }
+    std::unique_ptr<Engine> engine() {
+        EngineOptions o;
+        o.dataFolder = dir.path();
+        o.storeFile = dir / "settings.sqlite";
+        return std::make_unique<Engine>(o, hooks, terminalHooks, hooks);
+    }
+    bool exists(const char* name) { return std::filesystem::exists(dir / name); }
+};
+
+} // namespace
+
+TEST_F(EngineStartupTest, AFolderOfSeedsStartsAndGetsItsFiles) {
+    writeBytes(dir / "DXINFO.RAW", std::string(160, 'x'));
+    auto e = engine();
+    EXPECT_FALSE(e->startUp().has_value());
+    for (const char* name :
+         {"DXINFO.DAT", "WWVINFO.DAT", "ANNINFO.DAT", "CHATINFO.DAT", "TALKINFO.DAT", "DXCC.DAT", "IOTA.DAT"})
+        EXPECT_TRUE(exists(name)) << name;
+    EXPECT_FALSE(exists("DXINFO.RAW"));
+    EXPECT_EQ(readBytes(dir / "DXINFO.DAT"), std::string(160, 'x'));
+    EXPECT_GT(e->parts().dxcc().count(), 300);
+    EXPECT_FALSE(e->settings().LotwSearch); // no LOTW1.TXT
+    e->checkDxccPrefixesOnce();
+    EXPECT_TRUE(hooks.messages.empty()) << hooks.messages.front(); // the shipped files agree
+}
+
+TEST_F(EngineStartupTest, FatalDataFileProblems) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempDir&)> prepare;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no country table", [](const TempDir& d) { std::filesystem::remove(d / "COUNTRY.DAT"); },
+         "File not found: COUNTRY.DAT, can't start VELUNA"},
+        {"no DXCC database", [](const TempDir& d) { std::filesystem::remove(d / "DXCC.RAW"); },
+         "Missing files: DXCC.DAT or DXCC.RAW, can't start VELUNA"},
+        {"no IOTA database", [](const TempDir& d) { std::filesystem::remove(d / "IOTA.RAW"); },
+         "File not found: IOTA.RAW, can't start VELUNA"},
+        {"IOTA.DAT one byte too long",
+         [](const TempDir& d) { writeBytes(d / "IOTA.DAT", std::string(81201, ' ')); },
+         "Your IOTA.DAT seems to be corrupted, can't start VELUNA"},
+        {"no language file", [](const TempDir& d) { std::filesystem::remove(d / "VLNMSG83.ENU"); },
+         "No language file found, can't start VELUNA"},
+    };
+    for (const auto& c : cases) {
+        TempDir fresh;
+        for (const char* name : {"COUNTRY.DAT", "DXCC.RAW", "IOTA.RAW", "VLNMSG83.ENU"})
+            std::filesystem::copy_file(std::filesystem::path(VELUNA_DATA) / name, fresh / name);
+        c.prepare(fresh);
+        RecordingHooks recorder;
+        EngineOptions o;
+        o.dataFolder = fresh.path();
+        o.storeFile = fresh / "settings.sqlite";
+        Engine e(o, recorder, terminalHooks, recorder);
+        const auto fatal = e.startUp();
+        ASSERT_TRUE(fatal.has_value()) << c.what;
+        EXPECT_EQ(*fatal, c.text) << c.what;
+        EXPECT_EQ(recorder.messages.back(), "MESSAGE\t34\t" + std::string(c.text)) << c.what;
+    }
+}
+
+TEST_F(EngineStartupTest, AnOlderIotaDatabaseIsConvertedAndStartUpGoesOn) {
+    writeBytes(dir / "IOTA.DAT", std::string(69600, ' '));
+    auto e = engine();
+    EXPECT_FALSE(e->startUp().has_value());
+    EXPECT_EQ(std::filesystem::file_size(dir / "IOTA.DAT"), 81200u);
+    ASSERT_FALSE(hooks.messages.empty());
+    EXPECT_EQ(hooks.messages.front().rfind("MESSAGE\t32\t", 0), 0u); // the conversion notice
+}
+
+TEST_F(EngineStartupTest, ALotwListSwitchesItsSearchOn) {
+    writeBytes(dir / "LOTW1.TXT", "DL1ABC\r\nJA1XYZ\r\n");
+    auto e = engine();
+    ASSERT_FALSE(e->startUp().has_value());
+    EXPECT_TRUE(e->settings().LotwSearch);
+    EXPECT_EQ(e->parts().lotwUsers().count(), 2u);
+}

@@ -19,13 +19,23 @@ std::string field(std::string_view record, std::string_view name) {
     return trim(GetAdifField(record, name));
 }
 
+std::string key4(std::string_view prefix) {
+    return padRight(cut(prefix, kDxccPrefixLength), kDxccPrefixLength);
+}
+
 } // namespace
+
+DxccRecordImport::DxccRecordImport(DxccDatabase& database, QsoEntityResolver& resolver)
+    : database_(database), resolver_(resolver) {
+    for (int n = 1; n <= database_.count(); ++n)
+        first_.emplace(key4(database_.record(n).Prefix), n);
+}
 
 int DxccRecordImport::entityRecord(const std::string& key, bool deleted) {
     if (trim(key).empty())
         return 0; // an empty key is no entity (it must not pick an added row whose prefix is still blank)
-    if (const int n = database_.findExact(key))
-        return n;
+    if (const auto found = first_.find(key4(key)); found != first_.end())
+        return found->second;
     if (!deleted)
         return 0;
     const auto row = DeletedEntityTable::find(key);
@@ -41,6 +51,7 @@ int DxccRecordImport::entityRecord(const std::string& key, bool deleted) {
         return 0;
     }
     added_ = true;
+    first_.emplace(key4(rec.Prefix), database_.count());
     return database_.count();
 }
 

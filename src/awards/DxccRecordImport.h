@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace veluna {
 
@@ -19,8 +20,8 @@ class QsoEntityResolver;
 
 class DxccRecordImport {
 public:
-    DxccRecordImport(DxccDatabase& database, QsoEntityResolver& resolver)
-        : database_(database), resolver_(resolver) {}
+    // The database keeps its order while the import runs (it is sorted after the last QSO).
+    DxccRecordImport(DxccDatabase& database, QsoEntityResolver& resolver);
 
     // The number of letters the QSO changed.
     int ImportDxccRecord(std::string_view record);
@@ -36,6 +37,9 @@ private:
 
     DxccDatabase& database_;
     QsoEntityResolver& resolver_;
+    // The first record of every blank-filled prefix, as findExact would find it, kept up to date with the
+    // entities the import adds: a log of 100,000 QSOs looks up an entity 100,000 times.
+    std::unordered_map<std::string, int> first_;
     bool added_ = false;
     long skippedFull_ = 0;
 };

@@ -315,8 +315,14 @@ std::span<const SpecialCall> SpecialCallTable::rows() {
 }
 
 bool SpecialCallTable::contains(std::string_view list, std::string_view callsign) {
-    return std::any_of(std::begin(kRows), std::end(kRows),
-                       [&](const SpecialCall& r) { return r.list == list && r.call == callsign; });
+    // Asked many times for every QSO of a log: the pairs once in order.
+    static const std::set<std::pair<std::string_view, std::string_view>> kPairs = [] {
+        std::set<std::pair<std::string_view, std::string_view>> pairs;
+        for (const auto& r : kRows)
+            pairs.emplace(r.list, r.call);
+        return pairs;
+    }();
+    return kPairs.count({list, callsign}) > 0;
 }
 
 bool SpecialCallTable::containsOn(std::string_view list, std::string_view callsign, QsoDate date) {

@@ -12,7 +12,7 @@ EngineParts::EngineParts(const TSettings& settings, const Clock& clock,
       iotaCheck_(iota_, iotaLast_),
       pipeline_(settings, SpotViews{view(ViewId::DX), view(ViewId::Alarm), view(ViewId::LOTW), terminals_},
                 SpotServices{decoders_, resolver_, lotw_, dxccCheck_, iotaCheck_, queue_, clock, dataFolder},
-                quietActive_, pipelineHooks),
+                soundFlags_.QuietActive, pipelineHooks),
       receivePath_(receive_, spot_, terminals_, decoders_, settings, terminalHooks, pipeline_) {
     applyLineLength(settings.MaxLineLength);
 }

@@ -18,6 +18,7 @@
 #include "PrefixResolver.h"
 #include "ReceivePath.h"
 #include "ReceiveState.h"
+#include "SoundFlags.h"
 #include "SpotPipeline.h"
 #include "TDxSpot.h"
 #include "TSettings.h"
@@ -53,8 +54,9 @@ public:
     IotaDatabase& iota() { return iota_; }
     IotaLastReferences& iotaLast() { return iotaLast_; }
     AnnouncementQueue& queue() { return queue_; }
-    // The night silence, set by the main clock and read by the pipeline.
-    bool& quietActive() { return quietActive_; }
+    // The night silence and the busy count, shared with the announcement thread.
+    SoundFlags& soundFlags() { return soundFlags_; }
+    std::atomic<bool>& quietActive() { return soundFlags_.QuietActive; }
 
 private:
     std::array<LineView, 7> views_;
@@ -71,7 +73,7 @@ private:
     IotaLastReferences iotaLast_;
     IotaCommentCheck iotaCheck_;
     AnnouncementQueue queue_;
-    bool quietActive_ = false;
+    SoundFlags soundFlags_;
     SpotPipeline pipeline_;
     ReceivePath receivePath_;
 };

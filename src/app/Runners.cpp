@@ -2,7 +2,9 @@
 
 #include "Engine.h"
 #include "SingleInstance.h"
+#include "TThreadSound.h"
 #include "ViewRecords.h"
+#include "WavFileWriter.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -52,6 +54,23 @@ int runReplay(const CommandLine& line, std::ostream& out, std::ostream& err, Sec
     }
     engine.checkDxccPrefixesOnce();
 
+    // With --audio-capture the announcements are rendered into a WAV file once the stream is in.
+    std::unique_ptr<WavFileWriter> capture;
+    std::unique_ptr<TThreadSound> sound;
+    if (!line.audioCapture.empty()) {
+        capture = std::make_unique<WavFileWriter>(line.audioCapture);
+        std::string error;
+        if (!capture->open(&error)) {
+            err << "veluna: cannot write " << line.audioCapture.string() << ": " << error << std::endl;
+            return 1;
+        }
+        sound = std::make_unique<TThreadSound>(engine.parts().queue(), engine.parts().soundFlags(), *capture,
+                                               engine.dataFolder());
+        sound->ApplySettings(engine.settings());
+        if (engine.settings().SpeechSpelling || engine.settings().CwWavSpelling)
+            sound->LoadSoundSet();
+    }
+
     ReceivePath& receive = engine.parts().receivePath();
     const std::size_t chunk = line.replay.chunk;
     for (std::size_t pos = 0; pos < bytes.size(); pos += chunk) {
@@ -60,6 +79,10 @@ int runReplay(const CommandLine& line, std::ostream& out, std::ostream& err, Sec
     }
     while (engine.hasPendingInput())
         engine.drainOnce();
+    if (sound) {
+        sound->Drain();
+        sound->Shutdown();
+    }
 
     for (ViewId id : kAllViews)
         printRows(out, id, engine.parts().view(id));

@@ -47,7 +47,7 @@ bool gradeRepeatsByReason(int g) {
 } // namespace
 
 SpotPipeline::SpotPipeline(const TSettings& settings, SpotViews views, SpotServices services,
-                           const bool& quietActive, PipelineHooks& hooks)
+                           const std::atomic<bool>& quietActive, PipelineHooks& hooks)
     : settings_(settings), views_(views), services_(std::move(services)), quietActive_(quietActive),
       hooks_(hooks) {}
 

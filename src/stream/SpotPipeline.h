@@ -14,6 +14,7 @@
 #include "ViewId.h"
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <string>
 
@@ -68,8 +69,8 @@ struct SpotServices {
 class SpotPipeline : public CompletedLineHandler {
 public:
     // quietActive is the night-silence flag that the main clock maintains.
-    SpotPipeline(const TSettings& settings, SpotViews views, SpotServices services, const bool& quietActive,
-                 PipelineHooks& hooks);
+    SpotPipeline(const TSettings& settings, SpotViews views, SpotServices services,
+                 const std::atomic<bool>& quietActive, PipelineHooks& hooks);
 
     void TraiteDX(const CompletedLine& line) override;
 
@@ -100,7 +101,7 @@ private:
     const TSettings& settings_;
     SpotViews views_;
     SpotServices services_;
-    const bool& quietActive_;
+    const std::atomic<bool>& quietActive_;
     PipelineHooks& hooks_;
     PipelineState state_;
     std::array<LineHistory, PipelineState::kConnections> connectionHistory_;

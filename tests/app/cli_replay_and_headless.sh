@@ -52,6 +52,16 @@ expect "ANNOUNCE${tab}99${tab}${tab}${tab}${tab}${tab}"
 # The archive record carries the date of the --clock instant.
 [ "$(grep -c '12-Dec-26' folder/DXINFO.DAT)" -eq 1 ]
 
+# With --audio-capture the announcements are rendered: the new entity's five beeps and its Morse, the talk
+# beeps; a replay without announcements gives a WAV file of no samples.
+"$veluna" --data folder --store store.sqlite --clock 2026-12-12T12:34:30Z --replay stream.txt \
+    --audio-capture alarms.wav > /dev/null
+[ "$(head -c 4 alarms.wav)" = "RIFF" ]
+[ "$(stat -c %s alarms.wav)" -gt 100000 ]
+printf 'no spots here\r\n' > quiet.txt
+"$veluna" --data folder --store store.sqlite --replay quiet.txt --audio-capture quiet.wav > /dev/null
+[ "$(stat -c %s quiet.wav)" -eq 44 ]
+
 # One headless run per store: a second start exits 1 while the first runs on.
 mkfifo input
 "$veluna" --data folder --store store.sqlite --headless < input > headless.txt 2>&1 &

@@ -1,5 +1,7 @@
 #include "AwardCommands.h"
 
+#include "DataFileCheck.h"
+
 #include "AdifImport.h"
 #include "AtomicFile.h"
 #include "AwardPrintouts.h"
@@ -59,29 +61,10 @@ bool usesDxcc(const AwardOptions& o) {
     return o.mode == AwardMode::ImportLotwReport || o.what == "dxcc" || o.what == "dxcc-stats";
 }
 
-bool opens(const std::filesystem::path& file) {
-    return std::ifstream(file, std::ios::binary).is_open();
-}
-
 // A fatal start-up text: printed as it stands, the run ends with status 3.
 int fatal(std::ostream& err, const std::string& text) {
     err << text << std::endl;
     return kExitFatal;
-}
-
-// The data-file check of the start-up for one database: a missing .DAT is replaced by the .RAW of the
-// release, renamed. Empty when the .DAT is there afterwards, else the fatal text.
-std::string seedWhenMissing(const std::filesystem::path& folder, const char* dat, const char* raw,
-                            const std::string& missingText) {
-    if (opens(folder / dat))
-        return {};
-    if (!opens(folder / raw))
-        return missingText;
-    std::error_code ec;
-    std::filesystem::rename(folder / raw, folder / dat, ec);
-    if (ec)
-        return std::string("Unable to rename ") + raw + " as " + dat + ", can't start VELUNA";
-    return {};
 }
 
 class AwardRun {
@@ -116,11 +99,9 @@ public:
 
 private:
     int openDxcc() {
-        if (const std::string text =
-                seedWhenMissing(folder_, DxccDatabase::kFileName, DxccDatabase::kSeedName,
-                                "Missing files: DXCC.DAT or DXCC.RAW, can't start VELUNA");
-            !text.empty())
-            return fatal(err_, text);
+        if (const auto text =
+                seedDatFromRaw(folder_, "DXCC", "Missing files: DXCC.DAT or DXCC.RAW, can't start VELUNA"))
+            return fatal(err_, *text);
         std::string error;
         if (!dxcc_.LoadDxcc(folder_, &error)) {
             err_ << "veluna: " << error << std::endl;
@@ -130,11 +111,8 @@ private:
     }
 
     int openIota() {
-        if (const std::string text =
-                seedWhenMissing(folder_, IotaDatabase::kFileName, IotaDatabase::kSeedName,
-                                "File not found: IOTA.RAW, can't start VELUNA");
-            !text.empty())
-            return fatal(err_, text);
+        if (const auto text = seedDatFromRaw(folder_, "IOTA", "File not found: IOTA.RAW, can't start VELUNA"))
+            return fatal(err_, *text);
         std::error_code ec;
         const auto size = std::filesystem::file_size(folder_ / IotaDatabase::kFileName, ec);
         if (!ec && (size == IotaFile::kOldStatusSize || size == IotaFile::kOldRecordsSize)) {

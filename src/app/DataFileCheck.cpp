@@ -26,19 +26,10 @@ std::optional<std::string> fatal(UserNotifier& notifier, const std::string& text
     return text;
 }
 
-// name.DAT, or name.RAW renamed to it. missingText when neither opens, renameText when the rename fails.
 std::optional<std::string> datOrRaw(const std::filesystem::path& folder, const std::string& name,
                                     const std::string& missingText, UserNotifier& notifier) {
-    const auto dat = folder / (name + ".DAT");
-    if (opens(dat))
-        return std::nullopt;
-    const auto raw = folder / (name + ".RAW");
-    if (!opens(raw))
-        return fatal(notifier, missingText);
-    std::error_code ec;
-    std::filesystem::rename(raw, dat, ec);
-    if (ec)
-        return fatal(notifier, "Unable to rename " + name + ".RAW as " + name + ".DAT, can't start VELUNA");
+    if (auto text = seedDatFromRaw(folder, name, missingText))
+        return fatal(notifier, *text);
     return std::nullopt;
 }
 
@@ -70,6 +61,21 @@ std::optional<std::string> checkIota(DataFileCheckContext& c) {
 }
 
 } // namespace
+
+std::optional<std::string> seedDatFromRaw(const std::filesystem::path& folder, const std::string& name,
+                                          const std::string& missingText) {
+    const auto dat = folder / (name + ".DAT");
+    if (opens(dat))
+        return std::nullopt;
+    const auto raw = folder / (name + ".RAW");
+    if (!opens(raw))
+        return missingText;
+    std::error_code ec;
+    std::filesystem::rename(raw, dat, ec);
+    if (ec)
+        return "Unable to rename " + name + ".RAW as " + name + ".DAT, can't start VELUNA";
+    return std::nullopt;
+}
 
 std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
     if (auto failed = checkArchivesAtStartup(c.dataFolder))

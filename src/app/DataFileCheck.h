@@ -28,6 +28,11 @@ struct DataFileCheckContext {
     UserNotifier& notifier;
 };
 
+// name.DAT, or when it is missing name.RAW renamed to it. The fatal text (not shown yet) when neither is
+// there (missingText) or the rename fails.
+std::optional<std::string> seedDatFromRaw(const std::filesystem::path& folder, const std::string& name,
+                                          const std::string& missingText);
+
 // Runs the check and the loaders; the fatal text when the run cannot go on (it has been shown already).
 std::optional<std::string> checkDataFiles(DataFileCheckContext& context);
 

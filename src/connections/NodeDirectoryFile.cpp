@@ -96,9 +96,9 @@ std::optional<std::string> NodeDirectoryFile::checkAtStartup(NodeDirectory& dire
                 return failed;
     } else if (readFile(file(TelnetFile::kSeedName), 0)) {
         // A TELNET.DAT that is there but does not open is not replaced.
-        std::error_code ec;
         if (nameTaken(path()))
             return fatal(kSeedRenameFailed);
+        std::error_code ec;
         std::filesystem::rename(file(TelnetFile::kSeedName), path(), ec);
         if (ec)
             return fatal(kSeedRenameFailed);

@@ -5,6 +5,7 @@
 #include "EngineParts.h"
 #include "IotaConversion.h"
 #include "LanguageText.h"
+#include "NodeDirectoryFile.h"
 #include "SettingsStore.h"
 #include "SettingsWriters.h"
 #include "TSettings.h"
@@ -91,6 +92,9 @@ std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
     c.parts.dxcc().LoadDxcc(c.dataFolder);
 
     if (auto failed = checkIota(c))
+        return failed;
+
+    if (auto failed = NodeDirectoryFile(c.dataFolder, c.notifier).checkAtStartup(c.parts.nodeDirectory()))
         return failed;
 
     if (!c.parts.lotwUsers().LoadLotwUsers(c.dataFolder / "LOTW1.TXT"))

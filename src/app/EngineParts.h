@@ -15,6 +15,7 @@
 #include "LineDecoders.h"
 #include "LineView.h"
 #include "LotwUserList.h"
+#include "NodeDirectory.h"
 #include "PrefixResolver.h"
 #include "ReceivePath.h"
 #include "ReceiveState.h"
@@ -53,6 +54,7 @@ public:
     DxccDatabase& dxcc() { return dxcc_; }
     IotaDatabase& iota() { return iota_; }
     IotaLastReferences& iotaLast() { return iotaLast_; }
+    NodeDirectory& nodeDirectory() { return nodes_; }
     AnnouncementQueue& queue() { return queue_; }
     // The night silence and the busy count, shared with the announcement thread.
     SoundFlags& soundFlags() { return soundFlags_; }
@@ -73,6 +75,7 @@ private:
     IotaLastReferences iotaLast_;
     IotaCommentCheck iotaCheck_;
     AnnouncementQueue queue_;
+    NodeDirectory nodes_;
     SoundFlags soundFlags_;
     SpotPipeline pipeline_;
     ReceivePath receivePath_;

@@ -2,13 +2,14 @@
 #include "CommandLineRunner.h"
 #include "KeychainVault.h"
 #include "SettingsStore.h"
+#include "WindowRunner.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <filesystem>
 #include <iostream>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& a : args) {
         if (a == "--help" || a == "-h") {
@@ -21,11 +22,21 @@ int main(int argc, char** argv) {
         std::cerr << "veluna: " << parsed.error << std::endl;
         return veluna::kExitUsage;
     }
-    const auto& line = *parsed.line;
+    auto line = *parsed.line;
+    // The window needs a display; without one the run goes on headless.
+    const bool window = line.mode == veluna::RunMode::Default && veluna::displayAvailable();
+    if (line.mode == veluna::RunMode::Default && !window) {
+        std::cerr << "veluna: no display, running headless (as with --headless)" << std::endl;
+        line.mode = veluna::RunMode::Headless;
+    }
+    std::unique_ptr<QCoreApplication> app =
+        window ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     std::unique_ptr<veluna::KeychainVault> vault;
     if (line.mode != veluna::RunMode::Version) {
         const auto store = line.storeFile.empty() ? veluna::SettingsStore::defaultPath() : line.storeFile;
         vault = veluna::KeychainVault::connect(std::filesystem::absolute(store).lexically_normal().string());
     }
+    if (window)
+        return veluna::runWindow(line, vault.get(), std::cerr);
     return veluna::runCommandLine(line, std::cout, std::cerr, vault.get());
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+// The splash window: light yellow, without a frame, centred, on top. Two seconds after it appears it
+// narrows away and reports that it has closed (the main window then runs the DXCC prefix check).
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace veluna {
+
+class TFormStart : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kShowMs = 2000;
+
+    explicit TFormStart(std::function<void()> closed, QWidget* parent = nullptr);
+
+private:
+    void narrowStep();
+
+    std::function<void()> closed_;
+    QTimer timer_;
+    QTimer narrow_;
+    int steps_ = 0;
+};
+
+} // namespace veluna

@@ -1,0 +1,696 @@
+#include "TFormZevuRuv.h"
+
+#include "FontMapping.h"
+#include "QuietPeriod.h"
+#include "RowColors.h"
+#include "TFormTest.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace veluna {
+
+namespace {
+
+constexpr ViewId kCycle[] = {ViewId::T1, ViewId::T2,   ViewId::T3,   ViewId::T4,
+                             ViewId::DX, ViewId::LOTW, ViewId::Alarm};
+
+QColor qColor(std::int32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+bool isTerminal(ViewId v) {
+    return v == ViewId::T1 || v == ViewId::T2 || v == ViewId::T3 || v == ViewId::T4;
+}
+
+int terminalOf(ViewId v) {
+    return static_cast<int>(v) + 1;
+}
+
+std::size_t at(ViewId v) {
+    return static_cast<std::size_t>(v);
+}
+
+// Days since 1899-12-30 as a date-time whose wall-clock reading is that value.
+QDateTime wallClock(double days) {
+    const auto ms = static_cast<qint64>(std::llround((days - kUnixEpochDays) * 86400000.0));
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+} // namespace
+
+TFormZevuRuv::TFormZevuRuv(const EngineOptions& options, QWidget* parent)
+    : QMainWindow(parent), notifier_(text_) {
+    setObjectName(QStringLiteral("TFormZevuRuv"));
+    setWindowTitle(QStringLiteral("VELUNA 8.3"));
+    notifier_.setParent(this);
+    EngineOptions o = options;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        o.screenWidth = screen->geometry().width();
+        o.screenHeight = screen->geometry().height();
+    }
+    engine_ = std::make_unique<Engine>(o, notifier_, static_cast<TerminalHooks&>(*this),
+                                       static_cast<PipelineHooks&>(*this));
+    notifier_.setTexts(&engine_->texts());
+    buildViews();
+    buildStatusBar();
+    clock_.setInterval(1000);
+    connect(&clock_, &QTimer::timeout, this, &TFormZevuRuv::clockTick);
+    qApp->installEventFilter(this);
+}
+
+TFormZevuRuv::~TFormZevuRuv() {
+    qApp->removeEventFilter(this);
+    // The models stop listening to the engine's views before the engine goes.
+    for (auto& m : models_)
+        m.reset();
+}
+
+std::optional<std::string> TFormZevuRuv::startUp() {
+    if (auto fatal = engine_->startUp())
+        return fatal;
+    text_.setJapanese(engine_->settings().Language == "JPN");
+    setWindowTitle(QStringLiteral("VELUNA 8.3e"));
+    buildMenus();
+    buildToolBar();
+    applySettings();
+    started_ = true;
+    clock_.start();
+    clockTick();
+    return std::nullopt;
+}
+
+void TFormZevuRuv::splashClosed() {
+    engine_->checkDxccPrefixesOnce();
+}
+
+QString TFormZevuRuv::lang(int line) const {
+    return text_.toDisplay(engine_->texts()[line]);
+}
+
+void TFormZevuRuv::buildViews() {
+    stack_ = new QStackedWidget(this);
+    setCentralWidget(stack_);
+    for (ViewId id : kAllViews) {
+        models_[at(id)] =
+            std::make_unique<LineViewModel>(engine_->parts().view(id), id, engine_->settings(), text_, this);
+        auto* page = new QWidget(stack_);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        if (id == ViewId::LOTW) {
+            auto* panel = new QWidget(page);
+            auto* row = new QHBoxLayout(panel);
+            row->setContentsMargins(1, 2, 1, 2);
+            row->addWidget(new QLabel(panel));
+            lotwField_ = new QLineEdit(panel);
+            lotwField_->setObjectName(QStringLiteral("lotwCheckField"));
+            lotwField_->setMaxLength(15);
+            connect(lotwField_, &QLineEdit::textEdited, this, [this](const QString& t) {
+                const int pos = lotwField_->cursorPosition();
+                lotwField_->setText(t.toUpper());
+                lotwField_->setCursorPosition(pos);
+            });
+            row->addWidget(lotwField_);
+            lotwCount_ = new QLabel(panel);
+            row->addWidget(lotwCount_, 1);
+            layout->addWidget(panel);
+        }
+        auto* grid = new LineGrid(*models_[at(id)], holdFlag(id), page);
+        grid->setObjectName(QString::fromLatin1(viewName(id)));
+        grids_[at(id)] = grid;
+        layout->addWidget(grid, 1);
+        if (isTerminal(id)) {
+            auto* input = new QLineEdit(page);
+            input->setObjectName(QStringLiteral("input%1").arg(terminalOf(id)));
+            inputs_[at(id)] = input;
+            layout->addWidget(input);
+        }
+        pages_[at(id)] = page;
+        stack_->addWidget(page);
+    }
+}
+
+bool& TFormZevuRuv::holdFlag(ViewId view) {
+    auto& state = engine_->parts().pipeline().state();
+    switch (view) {
+    case ViewId::DX:
+        return state.dxFrozen;
+    case ViewId::Alarm:
+        return state.alarmFrozen;
+    case ViewId::LOTW:
+        return state.lotwFrozen;
+    default:
+        return engine_->parts().receiveState().connection(terminalOf(view)).ScrollFrozen;
+    }
+}
+
+const std::string& TFormZevuRuv::infoText(ViewId view) const {
+    const auto& state = engine_->parts().pipeline().state();
+    switch (view) {
+    case ViewId::DX:
+        return state.dxInfo;
+    case ViewId::Alarm:
+        return state.alarmInfo;
+    case ViewId::LOTW:
+        return state.lotwInfo;
+    default:
+        return state.connectionInfo[at(view)];
+    }
+}
+
+void TFormZevuRuv::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    auto add = [this](QMenu* menu, const QString& name, const QString& text, const QKeySequence& keys,
+                      bool enabled) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        if (!keys.isEmpty()) {
+            a->setShortcut(keys);
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        a->setEnabled(enabled);
+        return a;
+    };
+
+    QMenu* file = bar->addMenu(lang(1));
+    sendAction_ = add(file, "sendText", lang(2), QKeySequence(Qt::CTRL | Qt::Key_S), false);
+    captureAction_ = add(file, "capture", lang(3), QKeySequence(Qt::CTRL | Qt::Key_R), false);
+    file->addSeparator();
+    add(file, "saveWindow", lang(5), {}, false);
+    add(file, "clearWindow", lang(6), {}, false);
+    file->addSeparator();
+    connect(add(file, "quit", lang(7), {}, true), &QAction::triggered, this, &QWidget::close);
+
+    const char* kinds[] = {"ANN", "CHAT", "DX", "TALK", "WWV"};
+    QMenu* show = bar->addMenu(lang(8));
+    for (int i = 0; i < 5; ++i)
+        add(show, QStringLiteral("show%1").arg(kinds[i]), kinds[i], QKeySequence(Qt::CTRL | (Qt::Key_F1 + i)),
+            false);
+    QMenu* search = bar->addMenu(lang(9));
+    for (int i = 0; i < 4; ++i)
+        add(search, QStringLiteral("search%1").arg(kinds[i]), kinds[i],
+            QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)), false);
+    add(bar->addMenu(QStringLiteral("DXCC")), "dxcc", QStringLiteral("DXCC"), QKeySequence(Qt::Key_F8),
+        false);
+    add(bar->addMenu(QStringLiteral("IOTA")), "iota", QStringLiteral("IOTA"), QKeySequence(Qt::Key_F9),
+        false);
+    add(bar->addMenu(lang(11)), "country", lang(11), QKeySequence(Qt::Key_F10), false);
+
+    QMenu* window = bar->addMenu(lang(13));
+    auto* group = new QActionGroup(this);
+    const QString viewTexts[] = {lang(14) + " 1",       lang(14) + " 2",      lang(14) + " 3",
+                                 lang(14) + " 4",       QStringLiteral("DX"), lang(15),
+                                 QStringLiteral("LOTW")};
+    const int keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7};
+    for (ViewId id : kAllViews) {
+        if (id == ViewId::DX)
+            window->addSeparator();
+        QAction* a = add(window, QStringLiteral("window%1").arg(viewName(id)), viewTexts[at(id)],
+                         QKeySequence(keys[at(id)]), true);
+        a->setCheckable(true);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, id] { showView(id); });
+        windowActions_[at(id)] = a;
+    }
+    windowActions_[at(ViewId::LOTW)]->setVisible(engine_->settings().LotwSearch);
+
+    add(bar->addMenu(lang(16)), "commands", lang(16), {}, false);
+    add(bar->addMenu(lang(17)), "scripts", lang(17), {}, false);
+    QMenu* tools = bar->addMenu(lang(18));
+    connect(add(tools, "simulation", lang(10), QKeySequence(Qt::CTRL | Qt::Key_M), true), &QAction::triggered,
+            this, &TFormZevuRuv::openSimulator);
+    tools->addSeparator();
+    add(tools, "updateIota", lang(19), {}, false);
+    add(tools, "updateLotw", lang(20), {}, false);
+    tools->addSeparator();
+    add(tools, "adifDxcc", lang(22) + " (DXCC)", {}, false);
+    add(tools, "adifIota", lang(22) + " (IOTA)", {}, false);
+    add(tools, "lotwReport", lang(23), {}, false);
+    tools->addSeparator();
+    add(tools, "saveDatabases", lang(21), {}, false);
+    add(tools, "exportSettings", lang(24), {}, false);
+    add(bar->addMenu(lang(12)), "options", lang(12), {}, false);
+    add(bar->addMenu(lang(25)), "about", lang(25), {}, false);
+}
+
+void TFormZevuRuv::buildToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("main"));
+    bar->setObjectName(QStringLiteral("toolBar"));
+    bar->setMovable(false);
+    QStyle* s = style();
+    txButton_ = bar->addAction(QIcon::fromTheme("document-send", s->standardIcon(QStyle::SP_ArrowUp)), "TX");
+    txButton_->setToolTip(lang(2));
+    txButton_->setEnabled(false);
+    rxButton_ =
+        bar->addAction(QIcon::fromTheme("document-save", s->standardIcon(QStyle::SP_ArrowDown)), "RX");
+    rxButton_->setToolTip(lang(3));
+    rxButton_->setEnabled(false);
+    QAction* clear = bar->addAction(
+        QIcon::fromTheme("edit-clear", s->standardIcon(QStyle::SP_DialogResetButton)), "Clear");
+    clear->setToolTip(lang(6));
+    clear->setEnabled(false);
+    bar->addSeparator();
+    QAction* shdx =
+        bar->addAction(QIcon::fromTheme("document-open", s->standardIcon(QStyle::SP_FileIcon)), "SH/DX");
+    shdx->setToolTip(lang(8));
+    shdx->setEnabled(false);
+    QAction* find = bar->addAction(
+        QIcon::fromTheme("edit-find", s->standardIcon(QStyle::SP_FileDialogContentsView)), "Search");
+    find->setToolTip(lang(9));
+    find->setEnabled(false);
+    bar->addSeparator();
+
+    auto* group = new QActionGroup(this);
+    auto button = [&](ViewId id, const QString& text, int hint) {
+        QAction* a = bar->addAction(text);
+        a->setObjectName(QStringLiteral("button%1").arg(viewName(id)));
+        a->setCheckable(true);
+        a->setToolTip(lang(hint));
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, id] { showView(id); });
+        viewButtons_[at(id)] = a;
+    };
+    for (int t = 1; t <= 4; ++t)
+        button(terminalView(t), QStringLiteral("Mon %1").arg(t), 26);
+    bar->addSeparator();
+    button(ViewId::DX, "DX", 27);
+    button(ViewId::Alarm, "Alarm", 28);
+    button(ViewId::LOTW, "LOTW", 29);
+    viewButtons_[at(ViewId::LOTW)]->setVisible(engine_->settings().LotwSearch);
+    bar->addSeparator();
+    QAction* telnet = bar->addAction(
+        QIcon::fromTheme("network-server", s->standardIcon(QStyle::SP_DriveNetIcon)), "Telnet");
+    telnet->setToolTip(QStringLiteral("Telnet"));
+    telnet->setEnabled(false);
+    bar->addSeparator();
+    QAction* quick =
+        bar->addAction(QIcon::fromTheme("network-connect", s->standardIcon(QStyle::SP_MediaPlay)), "Connect");
+    const auto& qc = engine_->settings().QuickConnect;
+    quick->setToolTip(qc.empty() ? lang(266) : text_.toDisplay(qc));
+    quick->setEnabled(false);
+    bar->addSeparator();
+    soundButton_ = bar->addAction(
+        QIcon::fromTheme("audio-volume-high", s->standardIcon(QStyle::SP_MediaVolume)), "Sound");
+    soundButton_->setCheckable(true);
+    soundButton_->setToolTip(lang(177));
+    soundButton_->setChecked(engine_->settings().Sound);
+    connect(soundButton_, &QAction::toggled, this, [this](bool on) { engine_->settings().Sound = on; });
+    bar->addSeparator();
+    connectionLabel_ = new QLabel(bar);
+    connectionLabel_->setObjectName(QStringLiteral("connectionLabel"));
+    QFont big = connectionLabel_->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    connectionLabel_->setFont(big);
+    bar->addWidget(connectionLabel_);
+}
+
+void TFormZevuRuv::buildStatusBar() {
+    const int widths[] = {150, 100, 350};
+    for (int i = 0; i < 3; ++i) {
+        status_[i] = new QLabel(this);
+        status_[i]->setObjectName(QStringLiteral("status%1").arg(i + 1));
+        status_[i]->setMinimumWidth(widths[i]);
+        statusBar()->addWidget(status_[i], i == 2 ? 1 : 0);
+    }
+}
+
+void TFormZevuRuv::applySettings() {
+    const TSettings& s = engine_->settings();
+    const bool japanese = s.Language == "JPN";
+    const QFont receive = mappedFont(s.FontRX, japanese);
+    const QFont send = mappedFont(s.FontTX, japanese);
+    for (ViewId id : kAllViews) {
+        LineGrid& g = grid(id);
+        g.applyFont(receive, s.MaxLineLength);
+        QPalette p = g.palette();
+        p.setColor(QPalette::Base, qColor(viewColors(id, s).background));
+        p.setColor(QPalette::Text, qColor(viewColors(id, s).text));
+        g.setPalette(p);
+        if (isTerminal(id)) {
+            QLineEdit& in = inputLine(terminalOf(id));
+            in.setFont(send);
+            QPalette ip = in.palette();
+            ip.setColor(QPalette::Base, qColor(viewColors(id, s).background));
+            ip.setColor(QPalette::Text, qColor(s.Colors.ColTX));
+            in.setPalette(ip);
+            const QFontMetrics m(send);
+            in.setFixedHeight(m.height() + m.leading() + 8);
+        }
+    }
+    if (connectionLabel_) {
+        QPalette p = connectionLabel_->palette();
+        p.setColor(QPalette::WindowText, qColor(s.Colors.ColConn));
+        connectionLabel_->setPalette(p);
+    }
+    lotwCount_->setText(text_.toDisplay(engine_->parts().lotwUsers().countLabel(engine_->texts())));
+    if (logicalDpiY() > 119) {
+        status_[0]->setMinimumWidth(130);
+        status_[1]->setMinimumWidth(115);
+    }
+    switch (s.StartMode) {
+    case 1:
+        SetRunMode('D');
+        break;
+    case 2:
+        SetRunMode('A');
+        break;
+    case 3:
+    case 4:
+    case 5:
+        currentTerminal_ = s.StartMode - 1;
+        SetRunMode('M');
+        break;
+    case 6:
+        SetRunMode(s.LotwSearch ? 'L' : 'D');
+        break;
+    default:
+        currentTerminal_ = 1;
+        SetRunMode('M');
+        break;
+    }
+}
+
+ViewId TFormZevuRuv::shownView() const {
+    switch (runMode_) {
+    case 'D':
+        return ViewId::DX;
+    case 'A':
+        return ViewId::Alarm;
+    case 'L':
+        return ViewId::LOTW;
+    default:
+        return terminalView(currentTerminal_);
+    }
+}
+
+void TFormZevuRuv::SetRunMode(char mode) {
+    runMode_ = mode;
+    const ViewId shown = shownView();
+    const bool monitor = mode == 'M';
+    for (QAction* a : {sendAction_, captureAction_, txButton_, rxButton_}) {
+        // Sending and capture come with the connections; until then their entries stay off.
+        if (a)
+            a->setEnabled(false);
+    }
+    if (captureAction_ && monitor) {
+        const bool capturing = engine_->parts().receiveState().connection(currentTerminal_).CaptureActive;
+        captureAction_->setText(lang(capturing ? 4 : 3));
+    }
+    if (windowActions_[at(shown)])
+        windowActions_[at(shown)]->setChecked(true);
+    if (viewButtons_[at(shown)])
+        viewButtons_[at(shown)]->setChecked(true);
+    stack_->setCurrentWidget(pages_[at(shown)]);
+    LineGrid& g = grid(shown);
+    g.showEnd(!monitor);
+    switch (mode) {
+    case 'M':
+        inputLine(currentTerminal_).setFocus();
+        break;
+    case 'L':
+        lotwField_->setFocus();
+        break;
+    default:
+        g.setFocus();
+        break;
+    }
+    status_[2]->setText(text_.toDisplay(infoText(shown)));
+}
+
+void TFormZevuRuv::showTerminal(int terminal) {
+    if (runMode_ == 'M' && currentTerminal_ == terminal)
+        return;
+    currentTerminal_ = terminal;
+    // The node label of a connected terminal arrives with the connections.
+    if (connectionLabel_)
+        connectionLabel_->clear();
+    SetRunMode('M');
+}
+
+void TFormZevuRuv::showView(ViewId view) {
+    if (isTerminal(view)) {
+        showTerminal(terminalOf(view));
+        return;
+    }
+    const char mode = view == ViewId::DX ? 'D' : view == ViewId::Alarm ? 'A' : 'L';
+    if (runMode_ == mode)
+        return;
+    if (connectionLabel_)
+        connectionLabel_->clear();
+    SetRunMode(mode);
+}
+
+void TFormZevuRuv::nextViewInCycle() {
+    const ViewId shown = shownView();
+    std::size_t i = 0;
+    while (kCycle[i] != shown)
+        ++i;
+    ViewId next = kCycle[(i + 1) % std::size(kCycle)];
+    if (next == ViewId::LOTW && !engine_->settings().LotwSearch)
+        next = ViewId::Alarm;
+    showView(next);
+}
+
+QString TFormZevuRuv::statusText(int panel) const {
+    return status_[static_cast<std::size_t>(panel - 1)]->text();
+}
+
+QAction* TFormZevuRuv::menuAction(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
+
+bool TFormZevuRuv::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this)
+        return false;
+    // A key not taken by its widget travels up to the parents; it is looked at once, at the first.
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (event == lastKey_ && lastKeyTarget_ && widget != lastKeyTarget_ &&
+        widget->isAncestorOf(lastKeyTarget_))
+        return false;
+    lastKey_ = event;
+    lastKeyTarget_ = widget;
+    return handleKey(widget, key);
+}
+
+void TFormZevuRuv::appendToInput(QLineEdit& line, QChar c) {
+    line.setText(line.text() + c);
+    line.setCursorPosition(static_cast<int>(line.text().size()));
+}
+
+bool TFormZevuRuv::handleKey(QWidget* target, QKeyEvent* event) {
+    const int key = event->key();
+    const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const bool ctrl = mods == Qt::ControlModifier;
+    auto* focusedInput = qobject_cast<QLineEdit*>(target);
+    const bool inputHasFocus =
+        focusedInput && std::find(inputs_.begin(), inputs_.end(), focusedInput) != inputs_.end();
+    const bool gridEditor =
+        target &&
+        qobject_cast<LineGrid*>(target->parentWidget() ? target->parentWidget()->parentWidget() : nullptr);
+    if (gridEditor)
+        return false; // an opened cell takes every key; what it gets is thrown away
+
+    if (ctrl && key == Qt::Key_N)
+        return true; // the node directory comes with the connections
+    if (ctrl && key == Qt::Key_T) {
+        if (inputHasFocus)
+            appendToInput(*focusedInput, QChar(0x14));
+        return inputHasFocus;
+    }
+    if (ctrl && key == Qt::Key_W) {
+        nextViewInCycle();
+        return true;
+    }
+    if (ctrl && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        InputHistory& h = history(currentTerminal_);
+        const auto line = key == Qt::Key_Up ? h.older() : h.newer();
+        if (!line)
+            return false;
+        QLineEdit& in = inputLine(currentTerminal_);
+        in.setText(text_.toDisplay(*line));
+        in.setCursorPosition(static_cast<int>(in.text().size()));
+        return true;
+    }
+    if (mods == Qt::ShiftModifier && key >= Qt::Key_F1 && key <= Qt::Key_F9) {
+        const std::string& shortcut =
+            engine_->settings().Shortcut[static_cast<std::size_t>(key - Qt::Key_F1)];
+        if (sender_ && !shortcut.empty())
+            sender_->send(currentTerminal_, shortcut);
+        return true;
+    }
+    if (mods == Qt::ShiftModifier && key == Qt::Key_F10)
+        return true; // the shortcut picker
+    if (ctrl && key == Qt::Key_C) {
+        if (focusedInput == inputs_[0]) {
+            appendToInput(*inputs_[0], QChar(0x03));
+            return true;
+        }
+        return false;
+    }
+    if (ctrl && key == Qt::Key_Z) {
+        if (runMode_ != 'M')
+            return false;
+        appendToInput(inputLine(currentTerminal_), QChar(0x1A));
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
+            break;
+        if ((key == Qt::Key_Home || key == Qt::Key_End) && target == lotwField_)
+            return false;
+        if (runMode_ == 'L' && key != Qt::Key_Home && key != Qt::Key_End)
+            grid(ViewId::LOTW).setFocus();
+        return grid(shownView()).scrollKey(key);
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (runMode_ == 'L' && target != lotwField_) {
+            lotwField_->setFocus();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    if (runMode_ != 'M')
+        return false;
+    QLineEdit& in = inputLine(currentTerminal_);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        sendInputLine(currentTerminal_);
+        return true;
+    }
+    if (target == &in)
+        return false;
+    // Ctrl+C, Ctrl+V and Ctrl+Z stay with a terminal grid, so that its text can be copied.
+    if (ctrl && (key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_Z))
+        return false;
+    const QString typed = event->text();
+    in.setFocus();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && !(mods & Qt::ControlModifier)) {
+        in.setText(in.text() + typed);
+        in.setCursorPosition(static_cast<int>(in.text().size()));
+        return true;
+    }
+    return false;
+}
+
+void TFormZevuRuv::sendInputLine(int terminal) {
+    QLineEdit& in = inputLine(terminal);
+    const std::string line = text_.fromInput(in.text());
+    history(terminal).add(line);
+    in.clear();
+    if (sender_)
+        sender_->send(terminal, line);
+}
+
+void TFormZevuRuv::clockTick() {
+    const Clock& clock = engine_->clock();
+    const double utc = clock.NowUTC();
+    const QDateTime utcTime = wallClock(utc);
+    const int second = utcTime.time().second();
+    if (second == lastSecond_)
+        return;
+    lastSecond_ = second;
+    const TSettings& s = engine_->settings();
+    const QDateTime now = s.DisplayLocalTime ? wallClock(clock.NowLocal()) : utcTime;
+    const QLocale locale = QLocale::system();
+    const QString day = locale.dayName(now.date().dayOfWeek(), QLocale::ShortFormat);
+    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
+    status_[0]->setText(s.Language == "JPN" ? date + " " + day : day + " " + date);
+    status_[1]->setText(
+        locale.toString(now.time(), locale.timeFormat(QLocale::LongFormat).remove('t').trimmed()));
+    engine_->parts().quietActive().store(QuietActiveAt(utc, s));
+}
+
+void TFormZevuRuv::openSimulator() {
+    if (!simulator_)
+        simulator_ = new TFormTest(
+            *engine_, text_, [this] { return currentTerminal_; }, this);
+    connect(
+        simulator_, &TFormTest::closedByOperator, this, [this] { inputLine(1).setFocus(); },
+        Qt::UniqueConnection);
+    // Over the main window, inside the screen.
+    simulator_->adjustSize();
+    const QRect main = frameGeometry();
+    QPoint pos(main.left() + (main.width() - simulator_->width()) / 2,
+               main.top() + (2 * main.height() - height() - simulator_->height()) / 2);
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        pos.setX(std::clamp(pos.x(), 0, std::max(0, area.right() - simulator_->width())));
+        pos.setY(std::clamp(pos.y(), 0, std::max(0, area.bottom() - simulator_->height())));
+    }
+    simulator_->move(pos);
+    simulator_->show();
+    simulator_->raise();
+}
+
+bool TFormZevuRuv::terminalShown(int terminal) const {
+    return runMode_ == 'M' && currentTerminal_ == terminal;
+}
+
+void TFormZevuRuv::focusInputLine(int terminal) {
+    inputLine(terminal).setFocus();
+}
+
+void TFormZevuRuv::terminalScrolled(int) {
+    // The grid follows its view when the collected rows are published.
+}
+
+bool TFormZevuRuv::captureActive(int connection) const {
+    return engine_->parts().receiveState().connection(connection).CaptureActive;
+}
+
+void TFormZevuRuv::showStatus(const std::string& text) {
+    status_[2]->setText(text_.toDisplay(text));
+}
+
+void TFormZevuRuv::closeEvent(QCloseEvent* event) {
+    if (started_ && confirmExit_ && engine_->settings().WarningOnExit &&
+        !notifier_.confirm(engine_->texts()[50])) {
+        event->ignore();
+        return;
+    }
+    if (started_) {
+        clock_.stop();
+        const QRect g = geometry();
+        TSettings& s = engine_->settings();
+        s.MainFormLeft = g.left();
+        s.MainFormTop = g.top();
+        s.MainFormWidth = g.width();
+        s.MainFormHeight = g.height();
+        engine_->shutdown();
+        started_ = false;
+    }
+    if (simulator_)
+        simulator_->close();
+    event->accept();
+}
+
+} // namespace veluna

@@ -1,0 +1,132 @@
+#pragma once
+
+// The main window: the four terminals with their input lines and the DX, Alarm and LoTW views, one of
+// them shown at a time (the run mode), with the menu, the tool bar, the keyboard and the status bar clock.
+// It owns the engine of the run and shows its views; the engine does the work.
+
+#include "ByteText.h"
+#include "Engine.h"
+#include "InputHistory.h"
+#include "LineGrid.h"
+#include "LineSender.h"
+#include "SpotPipeline.h"
+#include "TerminalHooks.h"
+#include "WidgetNotifier.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+
+namespace veluna {
+
+class TFormTest;
+
+class TFormZevuRuv : public QMainWindow, private TerminalHooks, private PipelineHooks {
+    Q_OBJECT
+public:
+    explicit TFormZevuRuv(const EngineOptions& options, QWidget* parent = nullptr);
+    ~TFormZevuRuv() override;
+
+    // The start-up sequence: settings, language, data files, then the window set up from them. Gives the
+    // fatal text when the run cannot go on (it has been shown).
+    std::optional<std::string> startUp();
+    // The splash has closed: the DXCC database is compared with the country table, once.
+    void splashClosed();
+
+    // Where Enter sends the input line; nothing is sent while none is set.
+    void setLineSender(LineSender* sender) { sender_ = sender; }
+    // Closing without the confirmation question (the end of a scripted run).
+    void setConfirmExit(bool on) { confirmExit_ = on; }
+
+    Engine& engine() { return *engine_; }
+    WidgetNotifier& notifier() { return notifier_; }
+
+    // Run mode: 'M' a terminal, 'D' DX, 'A' Alarm, 'L' LoTW.
+    void SetRunMode(char mode);
+    char runMode() const { return runMode_; }
+    int currentTerminal() const { return currentTerminal_; }
+    void showTerminal(int terminal);
+    void showView(ViewId view);
+    ViewId shownView() const override;
+
+    LineGrid& grid(ViewId view) { return *grids_[static_cast<std::size_t>(view)]; }
+    QLineEdit& inputLine(int terminal) { return *inputs_[static_cast<std::size_t>(terminal - 1)]; }
+    InputHistory& history(int terminal) { return histories_[static_cast<std::size_t>(terminal - 1)]; }
+    QLineEdit& lotwCheckField() { return *lotwField_; }
+    QString statusText(int panel) const;
+    QAction* menuAction(const QString& objectName) const;
+
+    // The main window's own keys, before the focused control sees them; true when consumed.
+    bool handleKey(QWidget* target, QKeyEvent* event);
+    // Enter in an input line: the line goes to the sender and into the history.
+    void sendInputLine(int terminal);
+    void clockTick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // TerminalHooks
+    bool terminalShown(int terminal) const override;
+    void focusInputLine(int terminal) override;
+    void terminalScrolled(int terminal) override;
+    bool CaptureWriteLine(int, std::string_view) override { return true; }
+    // PipelineHooks
+    bool captureActive(int connection) const override;
+    void showStatus(const std::string& text) override;
+
+    void buildViews();
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void applySettings();
+    bool& holdFlag(ViewId view);
+    const std::string& infoText(ViewId view) const;
+    void appendToInput(QLineEdit& line, QChar c);
+    void nextViewInCycle();
+    void recallHistory(bool older);
+    void openSimulator();
+    QString lang(int line) const;
+
+    ByteText text_;
+    WidgetNotifier notifier_;
+    std::unique_ptr<Engine> engine_;
+    std::array<std::unique_ptr<LineViewModel>, 7> models_;
+    std::array<LineGrid*, 7> grids_{};
+    std::array<QWidget*, 7> pages_{};
+    std::array<QLineEdit*, 4> inputs_{};
+    std::array<InputHistory, 4> histories_;
+    QStackedWidget* stack_ = nullptr;
+    QLineEdit* lotwField_ = nullptr;
+    QLabel* lotwCount_ = nullptr;
+    QLabel* connectionLabel_ = nullptr;
+    std::array<QLabel*, 3> status_{};
+    std::array<QAction*, 7> windowActions_{};
+    std::array<QAction*, 7> viewButtons_{};
+    QAction* sendAction_ = nullptr;
+    QAction* captureAction_ = nullptr;
+    QAction* txButton_ = nullptr;
+    QAction* rxButton_ = nullptr;
+    QAction* soundButton_ = nullptr;
+    QTimer clock_;
+    int lastSecond_ = -1;
+    char runMode_ = 'M';
+    int currentTerminal_ = 1;
+    bool started_ = false;
+    bool confirmExit_ = true;
+    LineSender* sender_ = nullptr;
+    TFormTest* simulator_ = nullptr;
+    const QEvent* lastKey_ = nullptr;
+    QPointer<QWidget> lastKeyTarget_;
+};
+
+} // namespace veluna

@@ -1,0 +1,247 @@
+#include "FontMapping.h"
+#include "LineSender.h"
+#include "RowColors.h"
+#include "TFormTest.h"
+#include "TFormZevuRuv.h"
+#include "TempDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace veluna;
+using namespace veluna::testing;
+
+namespace {
+
+class RecordingSender : public LineSender {
+public:
+    void send(int terminal, const std::string& text) override { sent.emplace_back(terminal, text); }
+    std::vector<std::pair<int, std::string>> sent;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::unique_ptr<TFormZevuRuv> window;
+    RecordingSender sender;
+
+    void SetUp() override {
+        for (const char* name : {"COUNTRY.DAT", "DXCC.RAW", "IOTA.RAW", "VLNMSG83.ENU"})
+            std::filesystem::copy_file(std::filesystem::path(VELUNA_DATA) / name, dir / name);
+        writeBytes(dir / "LOTW1.TXT", "DL1ABC\r\nK1ABC\r\nW1AW\r\n");
+        EngineOptions o;
+        o.dataFolder = dir.path();
+        o.storeFile = dir / "settings.sqlite";
+        window = std::make_unique<TFormZevuRuv>(o);
+        ASSERT_FALSE(window->startUp().has_value());
+        window->setConfirmExit(false);
+        window->setLineSender(&sender);
+        window->resize(700, 500);
+        window->show();
+    }
+    void TearDown() override {
+        if (window)
+            window->close();
+    }
+    void key(QWidget& target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(&target, static_cast<Qt::Key>(k), mods);
+    }
+    QWidget& focusTarget() {
+        QWidget* f = QApplication::focusWidget();
+        return f ? *f : static_cast<QWidget&>(*window);
+    }
+    void fill(ViewId id, int rows) {
+        LineView& view = window->engine().parts().view(id);
+        for (int i = 0; i < rows; ++i)
+            view.WriteRow("row " + std::to_string(i));
+        window->grid(id).lineModel().publish();
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, TitleAndStartViewFollowTheSettings) {
+    EXPECT_EQ(window->windowTitle(), "VELUNA 8.3e");
+    EXPECT_EQ(window->runMode(), 'M');
+    EXPECT_EQ(window->currentTerminal(), 1);
+    ASSERT_NE(window->menuAction("simulation"), nullptr);
+    EXPECT_TRUE(window->menuAction("simulation")->isEnabled());
+    EXPECT_EQ(window->menuAction("simulation")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    EXPECT_FALSE(window->menuAction("dxcc")->isEnabled()); // its window comes later
+    EXPECT_EQ(window->menuAction("windowT3")->shortcut(), QKeySequence(Qt::Key_F3));
+}
+
+TEST_F(MainWindowTest, CtrlWCyclesThroughTheViews) {
+    window->showTerminal(4);
+    const std::pair<char, int> expected[] = {{'D', 4}, {'L', 4}, {'A', 4}, {'M', 1}, {'M', 2}};
+    for (const auto& [mode, terminal] : expected) {
+        key(focusTarget(), Qt::Key_W, Qt::ControlModifier);
+        EXPECT_EQ(window->runMode(), mode);
+        EXPECT_EQ(window->currentTerminal(), terminal);
+    }
+    EXPECT_TRUE(window->menuAction("windowT2")->isChecked());
+}
+
+TEST_F(MainWindowTest, PageUpHoldsEvenAtTheFirstRowAndEndReleases) {
+    LineGrid& grid = window->grid(ViewId::T1);
+    EXPECT_FALSE(grid.hold());
+    key(window->inputLine(1), Qt::Key_PageUp);
+    EXPECT_TRUE(grid.hold()); // a single row: already at the top
+    EXPECT_TRUE(window->engine().parts().receiveState().connection(1).ScrollFrozen);
+    key(window->inputLine(1), Qt::Key_End);
+    EXPECT_FALSE(grid.hold());
+
+    fill(ViewId::T1, 200);
+    grid.showEnd(false);
+    const int top = grid.firstVisibleRow();
+    ASSERT_GT(top, 0);
+    key(window->inputLine(1), Qt::Key_PageUp);
+    EXPECT_EQ(grid.firstVisibleRow(), std::max(0, top - grid.fullyVisibleRows() + 1));
+    EXPECT_TRUE(grid.hold());
+    // New rows do not move a held view.
+    const int held = grid.firstVisibleRow();
+    fill(ViewId::T1, 10);
+    EXPECT_EQ(grid.firstVisibleRow(), held);
+    key(window->inputLine(1), Qt::Key_End);
+    EXPECT_EQ(grid.firstVisibleRow(), grid.lastTop());
+    EXPECT_FALSE(grid.hold());
+}
+
+TEST_F(MainWindowTest, CtrlUpAndDownRecallTheHistory) {
+    QLineEdit& in = window->inputLine(1);
+    key(in, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(in.text(), ""); // nothing sent yet
+    for (const char* line : {"A", "B"}) {
+        in.setText(line);
+        key(in, Qt::Key_Return);
+    }
+    const char* steps[][2] = {{"up", "B"}, {"up", "A"}, {"up", "A"}, {"down", "B"}, {"down", ""}};
+    for (const auto& step : steps) {
+        key(in, std::string(step[0]) == "up" ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_EQ(in.text().toStdString(), step[1]) << step[0];
+    }
+}
+
+TEST_F(MainWindowTest, EnterInTerminalTwoReachesTheSender) {
+    window->showTerminal(2);
+    QLineEdit& in = window->inputLine(2);
+    in.setText("SH/DX 5");
+    key(in, Qt::Key_Return);
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_EQ(sender.sent[0], std::make_pair(2, std::string("SH/DX 5")));
+    EXPECT_EQ(in.text(), "");
+}
+
+TEST_F(MainWindowTest, CtrlCInTerminalTwoDoesNothingAndAddsEtxInTerminalOne) {
+    window->showTerminal(2);
+    window->inputLine(2).setText("abc");
+    key(window->inputLine(2), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(window->inputLine(2).text(), "abc");
+    EXPECT_EQ(window->inputLine(1).text(), "");
+    window->showTerminal(1);
+    key(window->inputLine(1), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(window->inputLine(1).text(), QString(QChar(0x03)));
+}
+
+TEST_F(MainWindowTest, TypingInATerminalGridGoesToItsInputLine) {
+    key(window->grid(ViewId::T1), Qt::Key_X);
+    EXPECT_EQ(window->inputLine(1).text(), "x");
+}
+
+TEST_F(MainWindowTest, TypingInTheDxViewGoesNowhere) {
+    fill(ViewId::DX, 3);
+    window->showView(ViewId::DX);
+    LineGrid& grid = window->grid(ViewId::DX);
+    key(grid, Qt::Key_Q);
+    key(QApplication::focusWidget() ? *QApplication::focusWidget() : static_cast<QWidget&>(grid), Qt::Key_Z);
+    grid.setFocus();
+    grid.closePersistentEditor(grid.currentIndex());
+    QApplication::processEvents();
+    for (int t = 1; t <= 4; ++t)
+        EXPECT_EQ(window->inputLine(t).text(), "") << t;
+    const LineView& view = window->engine().parts().view(ViewId::DX);
+    for (std::size_t i = 0; i < view.rowCount(); ++i)
+        EXPECT_EQ(view.text(i), "row " + std::to_string(i));
+    EXPECT_TRUE(sender.sent.empty());
+}
+
+TEST_F(MainWindowTest, ModelFollowsAFastFeedWithoutResets) {
+    LineGrid& grid = window->grid(ViewId::DX);
+    LineViewModel& model = grid.lineModel();
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    LineView& view = window->engine().parts().view(ViewId::DX);
+    for (int i = 0; i < 5000; ++i) {
+        view.WriteRow("line " + std::to_string(i), 0);
+        view.setCode(view.lastRow(), i % 2 ? 4 : 0);
+        if (view.rowCount() > 300)
+            view.TrimTerminal();
+    }
+    EXPECT_EQ(inserts.count(), 0); // nothing is published per line
+    EXPECT_TRUE(model.publishPending());
+    QTRY_VERIFY(!model.publishPending());
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(model.rowCount(), static_cast<int>(view.rowCount()));
+    for (int r : {0, model.rowCount() / 2, model.rowCount() - 1}) {
+        EXPECT_EQ(model.index(r, 0).data().toString().toStdString(), view.text(static_cast<std::size_t>(r)));
+        const auto colors =
+            rowColors(ViewId::DX, view.code(static_cast<std::size_t>(r)), window->engine().settings());
+        const QColor bg = model.index(r, 0).data(Qt::BackgroundRole).value<QColor>();
+        EXPECT_EQ(bg.red() | bg.green() << 8 | bg.blue() << 16, colors.background);
+    }
+}
+
+TEST_F(MainWindowTest, SimulatedNewEntityRaisesTheAlarmButIsNotArchived) {
+    Engine& engine = window->engine();
+    const auto archiveSize = std::filesystem::file_size(dir / "DXINFO.DAT");
+    TFormTest form(engine, ByteText(), [this] { return window->currentTerminal(); });
+    form.show();
+    EXPECT_TRUE(form.useCurrentTime().isChecked());
+    form.frequencyField().setText("14025,3");
+    form.callField().setText("3Y0J");
+    EXPECT_FALSE(form.sendButton().isEnabled()); // no logger yet
+    form.commentField().setText("simulated");
+    EXPECT_FALSE(form.sendButton().isEnabled());
+    form.loggerField().setText("F5XY");
+    EXPECT_TRUE(form.sendButton().isEnabled());
+    QTest::mouseClick(&form.sendButton(), Qt::LeftButton);
+
+    const LineView& terminal = engine.parts().view(ViewId::T1);
+    EXPECT_EQ(terminal.text(terminal.lastRow()).substr(0, 24), "DX de F5XY:      14025.3");
+    const LineView& alarm = engine.parts().view(ViewId::Alarm);
+    ASSERT_TRUE(alarm.firstRowWritten());
+    EXPECT_EQ(alarm.code(alarm.lastRow()), 4); // a new entity
+    EXPECT_NE(alarm.text(alarm.lastRow()).find("3Y0J"), std::string::npos);
+    EXPECT_EQ(engine.parts().queue().count(), 1);
+    EXPECT_EQ(std::filesystem::file_size(dir / "DXINFO.DAT"), archiveSize);
+    EXPECT_FALSE(engine.parts().spot().Simulated);
+    EXPECT_FALSE(engine.parts().receiveState().Busy);
+    EXPECT_TRUE(form.sendButton().isEnabled());
+}
+
+TEST(FontMappingTest, StoredNamesMapToInstalledFonts) {
+    const QString fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    EXPECT_EQ(mappedFontFamily("Fixedsys", false), fixed);
+    EXPECT_EQ(mappedFontFamily("fixedsys", false), fixed);
+    EXPECT_EQ(mappedFontFamily("No Such Font 123", false), fixed);
+    if (QFontDatabase::hasFamily("DejaVu Sans Mono")) {
+        EXPECT_EQ(mappedFontFamily("Courier New", false), "DejaVu Sans Mono");
+    }
+    if (QFontDatabase::hasFamily("DejaVu Sans")) {
+        EXPECT_EQ(mappedFontFamily("MS Sans Serif", false), "DejaVu Sans");
+    }
+    if (QFontDatabase::hasFamily("IPAGothic")) {
+        EXPECT_EQ(mappedFontFamily("MS Gothic", false), "IPAGothic");
+        EXPECT_EQ(mappedFontFamily("Courier New", true), "IPAGothic");
+    }
+    TFontSetting bold{"Courier New", 12, true, false};
+    const QFont f = mappedFont(bold, false);
+    EXPECT_EQ(f.pointSize(), 12);
+    EXPECT_TRUE(f.bold());
+}

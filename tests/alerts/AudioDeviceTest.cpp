@@ -9,6 +9,7 @@
 #include "TestProcess.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,13 +29,25 @@ struct Burst {
     double endMs() const { return startMs + lengthMs; }
 };
 
-double frequencyHz(const PcmSound& s, double fromMs, double toMs) {
+double crossingFrequencyHz(const PcmSound& s, double fromMs, double toMs) {
     const auto a = static_cast<std::size_t>(fromMs * 16);
     const auto b = static_cast<std::size_t>(toMs * 16);
     int crossings = 0;
     for (std::size_t i = a + 1; i < b; ++i)
         crossings += (s.samples[i - 1] < 0) != (s.samples[i] < 0);
     return crossings / 2.0 / ((toMs - fromMs) / 1000.0);
+}
+
+// The tone's frequency as the median of 50 ms windows: a short drop-out of a loaded machine's sound server
+// spoils one window, not the measurement.
+double frequencyHz(const PcmSound& s, double fromMs, double toMs) {
+    std::vector<double> windows;
+    for (double at = fromMs; at + 50 <= toMs; at += 50)
+        windows.push_back(crossingFrequencyHz(s, at, at + 50));
+    if (windows.empty())
+        return crossingFrequencyHz(s, fromMs, toMs);
+    std::sort(windows.begin(), windows.end());
+    return windows[windows.size() / 2];
 }
 
 // Where, within a burst, a tone of fromHz gives way to one of toHz: the first zero crossing after which

@@ -53,6 +53,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
             (connection ? cl.replay.connection : cl.replay.chunk) = static_cast<int>(n);
             cl.replay.given = true;
+        } else if (a == "--terminal") {
+            if (!value(&v))
+                return result;
+            if (v.size() != 1 || v[0] < '1' || v[0] > '4') {
+                result.error = "--terminal needs a terminal number from 1 to 4";
+                return result;
+            }
+            cl.terminal = v[0] - '0';
         } else if (a == "--audio-capture") {
             if (!value(&v))
                 return result;
@@ -120,6 +128,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         result.error = "--audio-capture only goes with --replay or --headless";
         return result;
     }
+    if (cl.terminal != 0 && cl.mode != RunMode::Headless) {
+        result.error = "--terminal only goes with --headless";
+        return result;
+    }
     if (cl.reg4 && cl.mode != RunMode::ExportSettings) {
         result.error = "--reg4 only goes with --export-settings";
         return result;
@@ -148,7 +160,8 @@ std::string usageText() {
     return "usage: veluna [--data DIR] [--store FILE] [--clock YYYY-MM-DDTHH:MM:SSZ] [MODE]\n"
            "modes:\n"
            "  (none)                           check the data folder and the settings, then end\n"
-           "  --headless                       run without windows; print the view records as they happen\n"
+           "  --headless [--terminal N]        run without windows; print the view records as they happen;\n"
+           "                                   lines on standard input are sent from terminal N\n"
            "  --replay FILE [--connection N] [--chunk BYTES]\n"
            "                                   feed FILE as received on connection N, print the views\n"
            "  --audio-capture FILE.wav         with --replay or --headless: record the announcements\n"

@@ -44,6 +44,7 @@ struct CommandLine {
     AwardOptions awards;                // of --import-adif, --import-lotw-report, --stats, --print
     ReplayOptions replay;               // of --replay
     std::filesystem::path audioCapture; // --audio-capture FILE.wav
+    int terminal = 0;                   // --terminal N of --headless; 0: the start view's terminal
 };
 
 struct ParseResult {

@@ -1,5 +1,6 @@
 #include "Engine.h"
 
+#include "Connections.h"
 #include "DataFileCheck.h"
 #include "DxccPrefixCheck.h"
 #include "LanguageCode.h"
@@ -16,7 +17,10 @@ Engine::Engine(const EngineOptions& options, UserNotifier& notifier, TerminalHoo
     : dataFolder_(options.dataFolder), clock_(options.clock),
       store_(options.storeFile.empty() ? SettingsStore::defaultPath() : options.storeFile, options.vault),
       screenWidth_(options.screenWidth), screenHeight_(options.screenHeight), notifier_(notifier),
-      parts_(std::make_unique<EngineParts>(settings_, clock_, dataFolder_, terminalHooks, pipelineHooks)) {
+      terminalHooks_(terminalHooks),
+      parts_(std::make_unique<EngineParts>(settings_, clock_, dataFolder_, terminalHooks_, pipelineHooks)),
+      withConnections_(options.connections) {
+    createConnections();
     // The drain runs only while bytes wait, so that an idle run does not wake a thousand times a second.
     drainTimer_.setInterval(1);
     QObject::connect(&drainTimer_, &QTimer::timeout, [this] {
@@ -50,8 +54,38 @@ std::optional<std::string> Engine::startUp() {
     LoadChatGroups(store_, settings_);
     codec::computeDerivedColors(settings_);
     parts_->applyLineLength(settings_.MaxLineLength);
+    if (withConnections_)
+        connections_->prepareConnection1();
     started_ = true;
+    if (withConnections_)
+        connections_->startConnections();
     return std::nullopt;
+}
+
+Engine::~Engine() = default;
+
+void Engine::createConnections() {
+    ConnectionsSetup setup{settings_,
+                           texts_,
+                           store_,
+                           notifier_,
+                           {&parts_->view(ViewId::T1), &parts_->view(ViewId::T2), &parts_->view(ViewId::T3),
+                            &parts_->view(ViewId::T4)},
+                           parts_->receiveState(),
+                           parts_->receivePath(),
+                           terminalHooks_,
+                           dataFolder_,
+                           [this](int n, std::string_view bytes) { receive(n, bytes); }};
+    connections_ = std::make_unique<Connections>(setup);
+    terminalHooks_.setCaptures(&connections_->captures());
+    // The connection labels come from the node directory: the first node whose host is exactly this one.
+    connections_->setNodeLookup([this](const std::string& host) -> std::optional<std::string> {
+        for (const TTelnetRec& node : parts_->nodeDirectory().records()) {
+            if (!node.isEmpty() && node.host() == host)
+                return node.name();
+        }
+        return std::nullopt;
+    });
 }
 
 void Engine::checkDxccPrefixesOnce() {
@@ -62,7 +96,11 @@ void Engine::checkDxccPrefixesOnce() {
 }
 
 void Engine::shutdown() {
+    if (started_ && withConnections_)
+        connections_->sendExitLines();
     drainTimer_.stop();
+    if (started_ && withConnections_)
+        connections_->close();
     if (started_)
         SaveWindowState(store_, settings_, screenWidth_, screenHeight_);
     started_ = false;

@@ -5,6 +5,7 @@
 // shutdown. The window, the headless runner and the replay runner each drive one engine; tests create as
 // many as they like.
 
+#include "CaptureHooks.h"
 #include "Clock.h"
 #include "CountryPrefixList.h"
 #include "EngineParts.h"
@@ -21,6 +22,7 @@
 
 namespace veluna {
 
+class Connections;
 class SecretVault;
 class UserNotifier;
 
@@ -31,6 +33,8 @@ struct EngineOptions {
     SecretVault* vault = nullptr;
     int screenWidth = 1920;
     int screenHeight = 1080;
+    // The run works with its cluster connections (the window, --headless); a replay runs without them.
+    bool connections = false;
 };
 
 class Engine {
@@ -39,6 +43,7 @@ public:
            PipelineHooks& pipelineHooks);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
+    ~Engine();
 
     // The start-up sequence up to the point where the operator can work. Gives the fatal text when the run
     // cannot go on; it has been shown through the notifier and nothing was saved.
@@ -59,11 +64,14 @@ public:
     const LanguageText& texts() const { return texts_; }
     SettingsStore& store() { return store_; }
     EngineParts& parts() { return *parts_; }
+    Connections& connections() { return *connections_; }
     const Clock& clock() const { return clock_; }
     Clock& clock() { return clock_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
 private:
+    void createConnections();
+
     std::filesystem::path dataFolder_;
     Clock clock_;
     TSettings settings_;
@@ -71,7 +79,10 @@ private:
     SettingsStore store_;
     int screenWidth_, screenHeight_;
     UserNotifier& notifier_;
+    CaptureHooks terminalHooks_; // the window's hooks, with the capture files behind CaptureWriteLine
     std::unique_ptr<EngineParts> parts_;
+    std::unique_ptr<Connections> connections_;
+    bool withConnections_;
     CountryPrefixList countryPrefixes_;
     QTimer drainTimer_;
     bool prefixesChecked_ = false;

@@ -1,5 +1,6 @@
 #include "Runners.h"
 
+#include "Connections.h"
 #include "Engine.h"
 #include "SingleInstance.h"
 #include "TThreadSound.h"
@@ -25,6 +26,7 @@ EngineOptions engineOptions(const CommandLine& line, SecretVault* vault, Clock c
     o.storeFile = line.storeFile;
     o.clock = clock;
     o.vault = vault;
+    o.connections = line.mode == RunMode::Headless;
     return o;
 }
 
@@ -148,7 +150,11 @@ private:
 class TrimFollower : public LineViewListener {
 public:
     TrimFollower(LivePrinter& printer, ViewId id) : printer_(printer), id_(id) {}
-    void rowsAppended(std::size_t, std::size_t) override {}
+    // A new terminal row means the rows before it are complete: they are printed now.
+    void rowsAppended(std::size_t, std::size_t) override {
+        if (id_ == ViewId::T1 || id_ == ViewId::T2 || id_ == ViewId::T3 || id_ == ViewId::T4)
+            printer_.flush(id_, true);
+    }
     void rowChanged(std::size_t) override {}
     void rowsRemovedFromTop(std::size_t count) override { printer_.trimmed(id_, count); }
     void viewCleared() override { printer_.trimmed(id_, static_cast<std::size_t>(-1)); }
@@ -167,6 +173,21 @@ extern "C" void onTerminate(int) {
 
 } // namespace
 
+namespace {
+
+// Each whole line of pending goes to the current terminal's input line as if typed and entered there.
+void sendTypedLines(Connections& connections, std::string& pending) {
+    for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+        std::string typed = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        if (!typed.empty() && typed.back() == '\r')
+            typed.pop_back();
+        connections.input().enter(connections.currentTerminal(), typed);
+    }
+}
+
+} // namespace
+
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err, SecretVault* vault) {
     SingleInstance instance(line.storeFile.empty() ? SettingsStore::defaultPath() : line.storeFile, [] {});
     if (!instance.acquire())
@@ -178,6 +199,8 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err, S
     const Clock clock = line.clockStart ? Clock::startingAt(*line.clockStart) : Clock();
     Engine engine(engineOptions(line, vault, clock), printer, terminalHooks, printer);
     parts = &engine.parts();
+    if (line.terminal != 0)
+        engine.connections().setCurrentTerminal(line.terminal);
     std::vector<std::unique_ptr<TrimFollower>> followers;
     for (ViewId id : kAllViews) {
         followers.push_back(std::make_unique<TrimFollower>(printer, id));
@@ -211,10 +234,12 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err, S
             return;
         }
         pending.append(buf, static_cast<std::size_t>(n));
-        // Sending arrives with the connections; until then a typed line only leaves the input.
-        const std::size_t end = pending.rfind('\n');
-        if (end != std::string::npos)
-            pending.erase(0, end + 1);
+        // A send may wait with the event loop running; the lines after it wait their turn.
+        input.setEnabled(false);
+        sendTypedLines(engine.connections(), pending);
+        for (ViewId id : {ViewId::T1, ViewId::T2, ViewId::T3, ViewId::T4})
+            printer.flush(id, true);
+        input.setEnabled(true);
     });
 
     QCoreApplication::exec();

@@ -1,0 +1,54 @@
+#pragma once
+
+// One TCP connection to a node's telnet port on QTcpSocket. The telnet commands in the received stream
+// are answered here (TelnetFilter) and never passed on. The transmit buffer is taken to hold 8 KiB, so that
+// a node that stops reading makes a sender wait and finally drop its line rather than queue without end.
+// A connect that has not succeeded within 30 seconds is given up.
+
+#include "LinkTransports.h"
+#include "TelnetFilter.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace veluna {
+
+class TelnetSocket : public QObject, public TcpTransport {
+public:
+    static constexpr std::size_t kTransmitBuffer = 8192;
+    static constexpr int kConnectTimeoutMs = 30000;
+
+    struct Events {
+        std::function<void(const std::string& address)> connected;
+        std::function<void()> disconnected;
+        std::function<void()> connectFailed;
+        std::function<void(std::string_view text)> received;
+    };
+
+    explicit TelnetSocket(Events events);
+    ~TelnetSocket() override;
+
+    bool open(const std::string& host, const std::string& port) override;
+    void close() override;
+    bool idle() const override { return socket_.state() == QAbstractSocket::UnconnectedState; }
+    std::size_t freeSpace() const override;
+    void write(std::string_view bytes) override;
+
+    // Writes what is still queued, waiting at most ms (at exit, before the socket is closed).
+    void flush(int ms);
+
+private:
+    void onReadyRead();
+    void onError();
+
+    QTcpSocket socket_;
+    QTimer connectTimer_;
+    TelnetFilter filter_;
+    Events events_;
+    bool wasConnected_ = false;
+};
+
+} // namespace veluna

@@ -159,7 +159,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText() {
     return "usage: veluna [--data DIR] [--store FILE] [--clock YYYY-MM-DDTHH:MM:SSZ] [MODE]\n"
            "modes:\n"
-           "  (none)                           check the data folder and the settings, then end\n"
+           "  (none)                           the window; without a display the headless run\n"
            "  --headless [--terminal N]        run without windows; print the view records as they happen;\n"
            "                                   lines on standard input are sent from terminal N\n"
            "  --replay FILE [--connection N] [--chunk BYTES]\n"

@@ -128,3 +128,21 @@ TEST(ScriptFolder, AScriptsFolderThatCannotBeCreated) {
     EXPECT_FALSE(rig.folder.create("login"));
     EXPECT_EQ(rig.notifier.boxes.back().text, rig.texts[145]);
 }
+
+TEST(ScriptFile, TheShippedExamplesAreScriptsTheEditorCanOpen) {
+    for (const char* name : {"example-login", "example-packet"}) {
+        const std::string text = readBytes(std::filesystem::path(VELUNA_DATA) / "scripts" / name);
+        ASSERT_FALSE(text.empty()) << name;
+        int tx = 0, rx = 0;
+        for (const std::string& line : splitLines(text)) {
+            const ScriptLine l = classifyScriptLine(line);
+            tx += l.kind == ScriptLineKind::Tx ? 1 : 0;
+            rx += l.kind == ScriptLineKind::Rx ? 1 : 0;
+            if (l.kind == ScriptLineKind::Term)
+                EXPECT_TRUE(termNumber(l.text)) << name;
+        }
+        EXPECT_GE(tx, 2) << name;
+        EXPECT_GE(rx, 1) << name;
+        EXPECT_TRUE(ScriptEditorModel::load(text).terminalChecked) << name;
+    }
+}

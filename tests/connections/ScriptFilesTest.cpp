@@ -138,8 +138,9 @@ TEST(ScriptFile, TheShippedExamplesAreScriptsTheEditorCanOpen) {
             const ScriptLine l = classifyScriptLine(line);
             tx += l.kind == ScriptLineKind::Tx ? 1 : 0;
             rx += l.kind == ScriptLineKind::Rx ? 1 : 0;
-            if (l.kind == ScriptLineKind::Term)
+            if (l.kind == ScriptLineKind::Term) {
                 EXPECT_TRUE(termNumber(l.text)) << name;
+            }
         }
         EXPECT_GE(tx, 2) << name;
         EXPECT_GE(rx, 1) << name;

@@ -90,7 +90,7 @@ int runReplay(const CommandLine& line, std::ostream& out, std::ostream& err, Sec
         printRows(out, id, engine.parts().view(id));
     printLines(out, hooks.announcements);
     for (ViewId id : kAllViews) {
-        const std::string& info = viewInfo(engine.parts().pipeline().state(), id);
+        const std::string& info = engine.parts().pipeline().state().info(id);
         if (!info.empty())
             out << infoRecord(id, info) << '\n';
     }

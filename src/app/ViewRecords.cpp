@@ -24,19 +24,6 @@ std::string messageRecord(BoxKind kind, const std::string& text) {
     return "MESSAGE\t" + std::to_string(captionLine(kind)) + "\t" + text;
 }
 
-const std::string& viewInfo(const PipelineState& state, ViewId view) {
-    switch (view) {
-    case ViewId::DX:
-        return state.dxInfo;
-    case ViewId::Alarm:
-        return state.alarmInfo;
-    case ViewId::LOTW:
-        return state.lotwInfo;
-    default:
-        return state.connectionInfo[static_cast<std::size_t>(view)];
-    }
-}
-
 void printRows(std::ostream& out, ViewId id, const LineView& view) {
     if (!view.firstRowWritten())
         return;

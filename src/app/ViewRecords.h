@@ -27,9 +27,6 @@ std::string announceRecord(const TAnnouncement& a);
 std::string infoRecord(ViewId view, const std::string& text);
 std::string messageRecord(BoxKind kind, const std::string& text);
 
-// The info text a view shows in the status bar.
-const std::string& viewInfo(const PipelineState& state, ViewId view);
-
 // Every row of a view that was written, in order.
 void printRows(std::ostream& out, ViewId id, const LineView& view);
 

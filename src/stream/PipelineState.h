@@ -4,6 +4,8 @@
 // spot of each spot view (the country, DXCC and IOTA windows start from it), and the per-connection results
 // of the last resolved spot.
 
+#include "ViewId.h"
+
 #include <array>
 #include <string>
 
@@ -25,6 +27,20 @@ struct PipelineState {
 
     std::string dxInfo, lotwInfo, alarmInfo;
     SpotContext dxContext, lotwContext, alarmContext;
+
+    // The info text a view shows in the status bar.
+    const std::string& info(ViewId view) const {
+        switch (view) {
+        case ViewId::DX:
+            return dxInfo;
+        case ViewId::Alarm:
+            return alarmInfo;
+        case ViewId::LOTW:
+            return lotwInfo;
+        default:
+            return connectionInfo[static_cast<std::size_t>(view)];
+        }
+    }
 
     // The operator scrolled the spot view away from its end: new rows do not move it.
     bool dxFrozen = false, alarmFrozen = false, lotwFrozen = false;

@@ -162,20 +162,7 @@ void SpotPipeline::updateInfoTexts(const CompletedLine& line, const std::string&
     }
     if (hooks_.captureActive(line.connection))
         return;
-    switch (const ViewId shown = hooks_.shownView()) {
-    case ViewId::Alarm:
-        hooks_.showStatus(state_.alarmInfo);
-        break;
-    case ViewId::DX:
-        hooks_.showStatus(state_.dxInfo);
-        break;
-    case ViewId::LOTW:
-        hooks_.showStatus(state_.lotwInfo);
-        break;
-    default:
-        hooks_.showStatus(state_.connectionInfo[static_cast<std::size_t>(shown)]);
-        break;
-    }
+    hooks_.showStatus(state_.info(hooks_.shownView()));
 }
 
 void SpotPipeline::writeSpotView(LineView& view, bool& frozen, ViewId id, int limit,

@@ -162,17 +162,7 @@ bool& TFormZevuRuv::holdFlag(ViewId view) {
 }
 
 const std::string& TFormZevuRuv::infoText(ViewId view) const {
-    const auto& state = engine_->parts().pipeline().state();
-    switch (view) {
-    case ViewId::DX:
-        return state.dxInfo;
-    case ViewId::Alarm:
-        return state.alarmInfo;
-    case ViewId::LOTW:
-        return state.lotwInfo;
-    default:
-        return state.connectionInfo[at(view)];
-    }
+    return engine_->parts().pipeline().state().info(view);
 }
 
 void TFormZevuRuv::buildMenus() {

@@ -168,3 +168,32 @@ TEST(ReconnectTimer, ASilentNodeIsDisconnectedAndItsScriptRunAgain) {
     EXPECT_EQ(rig.socket(2).closes, 1);
     EXPECT_EQ(rig.socket(2).opens, (std::vector<std::string>{"192.0.2.10:7300"}));
 }
+
+TEST(ReconnectTimer, ASilentLinkOnConnectionOneIsCutTheWayItsInterfaceSays) {
+    for (int interface : {0, 1}) {
+        LinkRig rig;
+        rig.settings.Interface = interface;
+        rig.settings.MaxInactivity = 0;
+        if (interface == 1) {
+            ASSERT_EQ(rig.agw.start(), AgwLink::StartResult::Started);
+            rig.agw.TraiteCommandeAGW("\x1b"
+                                      "C NODE1\r");
+            rig.engine.frames.push_back({'c', "*** CONNECTED With Station NODE1\r"});
+            rig.agw.TimerAGW();
+        }
+        rig.writeScript("one", "# reconnects terminal 1\r\n");
+        rig.telnet.state(1).ReconnectScript = "one";
+        rig.reconnect.TimerReconnect(); // k = 1, but the link is up: the silence counts
+        EXPECT_EQ(rig.waiter.waitedMs, 1000) << interface;
+        if (interface == 0) {
+            EXPECT_EQ(rig.serial.written, "\x1b"
+                                          "D\x1b"
+                                          "D")
+                << interface;
+        } else {
+            EXPECT_EQ(rig.engine.puts.back().kind, 'd');
+            EXPECT_EQ(rig.agw.RemoteCall(), ""); // the second ESC D finds no station
+        }
+        EXPECT_EQ(rig.telnet.state(1).ReconnectScript, "one"); // the script ran to its end again
+    }
+}

@@ -22,7 +22,7 @@ printf '%s\r\n' \
     'WWV de VE7CC <19Z> :   SFI=95, A=4, K=1, No Storms -> No Storms' \
     'To ALL de F5AB <1230Z>: Contest this weekend, please QRX' \
     'F5XYZ de W1AW: are you QRV on 20m?' > stream.txt
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KORVEN\\VELUNA\\CurrentVersion]\r\n"COMPortSettings"=dword:0000016c\r\n"MyCall"="F5XYZ"\r\n' > station.reg
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KORVEN\\VELUNA\\CurrentVersion]\r\n"COMPortSettings"=dword:0000016c\r\n"Interface"=dword:00000002\r\n"MyCall"="F5XYZ"\r\n' > station.reg
 "$veluna" --store store.sqlite --import-settings station.reg >/dev/null
 
 "$veluna" --data folder --store store.sqlite --clock 2026-12-12T12:34:30Z --replay stream.txt --chunk 7 > out.txt

@@ -1,9 +1,9 @@
 #pragma once
 
 // The check of the data folder at start-up, in its fixed order: the five archives, COUNTRY.DAT, DXCC.DAT,
-// IOTA.DAT (with the conversions of its older sizes), TELNET.DAT (the node directory) and the LoTW user list. Missing
-// files are recreated from their ".RAW" seeds where that is possible; anything else ends the run with one
-// of the fixed English texts.
+// IOTA.DAT (with the conversions of its older sizes), TELNET.DAT (the node directory) and the LoTW user list.
+// Missing files are recreated from their ".RAW" seeds where that is possible; anything else ends the run with
+// one of the fixed English texts.
 
 #include <filesystem>
 #include <optional>

@@ -36,11 +36,11 @@ std::string GetAdifField(std::string_view record, std::string_view name) {
     if (close == std::string_view::npos)
         return {};
     // After the name and its colon: the length, then perhaps a second colon and a type.
-    std::string_view spec = record.substr(at + opening.size(), close - at - opening.size());
-    if (const std::size_t colon = spec.find(':'); colon != std::string_view::npos)
-        spec = spec.substr(0, colon);
+    std::string_view lengthText = record.substr(at + opening.size(), close - at - opening.size());
+    if (const std::size_t colon = lengthText.find(':'); colon != std::string_view::npos)
+        lengthText = lengthText.substr(0, colon);
     std::size_t length = 0;
-    if (!readLength(spec, length))
+    if (!readLength(lengthText, length))
         return {};
     return std::string(record.substr(close + 1, length));
 }

@@ -1,6 +1,6 @@
 #include "QsoFacts.h"
 
-#include "SpecialCallTable.h"
+#include "QsoCallLists.h"
 
 namespace veluna {
 
@@ -10,11 +10,11 @@ bool QsoFacts::cIsOneOf(std::size_t i, std::string_view set) const {
 }
 
 bool QsoFacts::in(std::string_view list) const {
-    return SpecialCallTable::contains(list, call_);
+    return QsoCallLists::contains(list, call_);
 }
 
 bool QsoFacts::inOnDate(std::string_view list) const {
-    return date_ && SpecialCallTable::containsOn(list, call_, *date_);
+    return date_ && QsoCallLists::containsOn(list, call_, *date_);
 }
 
 } // namespace veluna

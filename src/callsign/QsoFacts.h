@@ -27,7 +27,7 @@ public:
     bool contains(std::string_view text) const { return call_.find(text) != std::string::npos; }
     bool equals(std::string_view text) const { return call_ == text; }
 
-    // The whole callsign stands in a list of SpecialCallTable; for a dated list, in an entry whose ranges
+    // The whole callsign stands in a list of QsoCallLists; for a dated list, in an entry whose ranges
     // hold the QSO's date.
     bool in(std::string_view list) const;
     bool inOnDate(std::string_view list) const;

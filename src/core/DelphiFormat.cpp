@@ -28,9 +28,9 @@ std::string withThousands(const std::string& fixed, std::string_view separator) 
     return r;
 }
 
-std::string printfNumber(const char* spec, int precision, double value) {
+std::string printfNumber(const char* format, int precision, double value) {
     char buf[512];
-    std::snprintf(buf, sizeof buf, spec, precision, value);
+    std::snprintf(buf, sizeof buf, format, precision, value);
     return buf;
 }
 

@@ -33,5 +33,4 @@ constexpr const char* viewName(ViewId v) {
     return "";
 }
 
-
 } // namespace veluna

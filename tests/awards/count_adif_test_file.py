@@ -6,7 +6,7 @@ The DXCC database is every current entity of tools/dxcc/dxcc-keys.tsv with every
 resolved over tests/fixtures/awards/COUNTRY-qso.DAT. The rules are written here again from the description
 of the import (field reader, band from FREQ, CW from 1975, satellites, the callsign rules and prefix
 resolution), in a different language and without looking at the C++; only the callsign lists are read from
-src/callsign/SpecialCallTable.cpp, as data.
+src/callsign/QsoCallLists.cpp, as data.
 
 Run from the repository root:  python3 tests/awards/count_adif_test_file.py [ADIF FILE]
 """
@@ -33,10 +33,10 @@ def field(rec, name):
     j = rec.find('>', i)
     if j < 0:
         return ''
-    spec = rec[i + len(name) + 2:j].split(':')[0].strip()
-    if not re.fullmatch(r'\+?\d{1,9}', spec):
+    lengthText = rec[i + len(name) + 2:j].split(':')[0].strip()
+    if not re.fullmatch(r'\+?\d{1,9}', lengthText):
         return ''
-    return rec[j + 1:j + 1 + int(spec)]
+    return rec[j + 1:j + 1 + int(lengthText)]
 
 # ---------------------------------------------------------------- tables
 def dxcc_numbers():
@@ -47,7 +47,7 @@ def dxcc_numbers():
     return table
 
 def special_lists():
-    src = open(ROOT + '/src/callsign/SpecialCallTable.cpp').read()
+    src = open(ROOT + '/src/callsign/QsoCallLists.cpp').read()
     lists = {}
     for m in re.finditer(r'(call|standIn)\("([^"]+)", "([^"]+)"\)', src):
         lists.setdefault(m.group(2), []).append((m.group(3), []))

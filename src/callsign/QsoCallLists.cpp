@@ -1,4 +1,4 @@
-#include "SpecialCallTable.h"
+#include "QsoCallLists.h"
 
 #include <algorithm>
 #include <set>
@@ -310,11 +310,11 @@ constexpr SpecialCall kRows[] = {
 
 } // namespace
 
-std::span<const SpecialCall> SpecialCallTable::rows() {
+std::span<const SpecialCall> QsoCallLists::rows() {
     return kRows;
 }
 
-bool SpecialCallTable::contains(std::string_view list, std::string_view callsign) {
+bool QsoCallLists::contains(std::string_view list, std::string_view callsign) {
     // Asked many times for every QSO of a log: the pairs once in order.
     static const std::set<std::pair<std::string_view, std::string_view>> kPairs = [] {
         std::set<std::pair<std::string_view, std::string_view>> pairs;
@@ -325,18 +325,18 @@ bool SpecialCallTable::contains(std::string_view list, std::string_view callsign
     return kPairs.count({list, callsign}) > 0;
 }
 
-bool SpecialCallTable::containsOn(std::string_view list, std::string_view callsign, QsoDate date) {
+bool QsoCallLists::containsOn(std::string_view list, std::string_view callsign, QsoDate date) {
     return std::any_of(std::begin(kRows), std::end(kRows), [&](const SpecialCall& r) {
         return r.list == list && r.call == callsign && (r.first.holds(date) || r.second.holds(date));
     });
 }
 
-std::size_t SpecialCallTable::callCount(std::string_view list) {
+std::size_t QsoCallLists::callCount(std::string_view list) {
     return static_cast<std::size_t>(std::count_if(std::begin(kRows), std::end(kRows),
                                                   [&](const SpecialCall& r) { return r.list == list; }));
 }
 
-std::size_t SpecialCallTable::entryCount(std::string_view list) {
+std::size_t QsoCallLists::entryCount(std::string_view list) {
     std::set<int> entries;
     for (const auto& r : kRows)
         if (r.list == list && r.entry > 0)

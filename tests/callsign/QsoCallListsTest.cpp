@@ -1,4 +1,4 @@
-#include "SpecialCallTable.h"
+#include "QsoCallLists.h"
 #include "QsoCallNormalizer.h"
 
 #include <gtest/gtest.h>
@@ -27,28 +27,28 @@ const std::map<std::string, std::size_t> kListSizes = {
 };
 const std::map<std::string, std::size_t> kDatedEntries = {{"FO/A", 20}, {"FO/M", 16}, {"E50", 16}};
 
-TEST(SpecialCallTableTest, EveryListHasTheSizeItsRuleGivesIt) {
+TEST(QsoCallListsTest, EveryListHasTheSizeItsRuleGivesIt) {
     std::set<std::string> lists;
-    for (const auto& row : SpecialCallTable::rows())
+    for (const auto& row : QsoCallLists::rows())
         lists.insert(std::string(row.list));
     for (const auto& [list, size] : kListSizes) {
-        EXPECT_EQ(SpecialCallTable::callCount(list), size) << list;
+        EXPECT_EQ(QsoCallLists::callCount(list), size) << list;
         lists.erase(list);
     }
     for (const auto& [list, entries] : kDatedEntries) {
-        EXPECT_EQ(SpecialCallTable::entryCount(list), entries) << list;
+        EXPECT_EQ(QsoCallLists::entryCount(list), entries) << list;
         lists.erase(list);
     }
     EXPECT_TRUE(lists.empty()) << "a list no rule uses: " << *lists.begin();
 }
 
-TEST(SpecialCallTableTest, CallsignsAreHeldAsTheNormalisedCallsignReads) {
-    for (const auto& row : SpecialCallTable::rows())
+TEST(QsoCallListsTest, CallsignsAreHeldAsTheNormalisedCallsignReads) {
+    for (const auto& row : QsoCallLists::rows())
         EXPECT_EQ(QsoCallNormalizer::NormalizeQsoCall(row.call), row.call) << row.list << " " << row.call;
 }
 
-TEST(SpecialCallTableTest, OnlyTheDatedListsCarryDatesAndEachOfTheirRowsHasARange) {
-    for (const auto& row : SpecialCallTable::rows()) {
+TEST(QsoCallListsTest, OnlyTheDatedListsCarryDatesAndEachOfTheirRowsHasARange) {
+    for (const auto& row : QsoCallLists::rows()) {
         const bool dated = kDatedEntries.count(std::string(row.list)) > 0;
         EXPECT_EQ(row.entry > 0, dated) << row.list << " " << row.call;
         EXPECT_EQ(row.first.present(), dated) << row.list << " " << row.call;
@@ -61,21 +61,21 @@ TEST(SpecialCallTableTest, OnlyTheDatedListsCarryDatesAndEachOfTheirRowsHasARang
     }
 }
 
-TEST(SpecialCallTableTest, TheListsHoldTheCrossReferencesTheRulesRelyOn) {
+TEST(QsoCallListsTest, TheListsHoldTheCrossReferencesTheRulesRelyOn) {
     // List VP8S holds the four calls of list 4K1; one callsign stands in both VK0H and VK0M; in E50 two
     // callsigns stand in two entries; FO/M has one entry with an open start.
-    for (const auto& row : SpecialCallTable::rows()) {
+    for (const auto& row : QsoCallLists::rows()) {
         if (row.list == "4K1") {
-            EXPECT_TRUE(SpecialCallTable::contains("VP8S", row.call)) << row.call;
+            EXPECT_TRUE(QsoCallLists::contains("VP8S", row.call)) << row.call;
         }
     }
     int sharedVk0 = 0;
-    for (const auto& row : SpecialCallTable::rows())
-        if (row.list == "VK0H" && SpecialCallTable::contains("VK0M", row.call))
+    for (const auto& row : QsoCallLists::rows())
+        if (row.list == "VK0H" && QsoCallLists::contains("VK0M", row.call))
             ++sharedVk0;
     EXPECT_EQ(sharedVk0, 1);
     std::map<std::string, std::set<int>> e50;
-    for (const auto& row : SpecialCallTable::rows())
+    for (const auto& row : QsoCallLists::rows())
         if (row.list == "E50")
             e50[std::string(row.call)].insert(row.entry);
     int twice = 0;
@@ -83,20 +83,20 @@ TEST(SpecialCallTableTest, TheListsHoldTheCrossReferencesTheRulesRelyOn) {
         twice += entries.size() == 2 ? 1 : 0;
     EXPECT_EQ(twice, 2);
     int openStarts = 0;
-    for (const auto& row : SpecialCallTable::rows())
+    for (const auto& row : QsoCallLists::rows())
         if (row.list == "FO/M" && (row.first.from == 0 || (row.second.present() && row.second.from == 0)))
             ++openStarts;
     EXPECT_EQ(openStarts, 1);
 }
 
-TEST(SpecialCallTableTest, ADatedListMatchesOnlyInsideTheRangesOfTheCallsignsEntry) {
-    EXPECT_TRUE(SpecialCallTable::containsOn("FO/A", "FO0CLA", QsoDate::of(2001, 4, 7)));
-    EXPECT_TRUE(SpecialCallTable::containsOn("FO/A", "FO0CLA", QsoDate::of(2001, 10, 9)));
-    EXPECT_FALSE(SpecialCallTable::containsOn("FO/A", "FO0CLA", QsoDate::of(2001, 5, 1)));
-    EXPECT_FALSE(SpecialCallTable::containsOn("FO/A", "FO0XYZ", QsoDate::of(2001, 4, 7)));
-    EXPECT_TRUE(SpecialCallTable::containsOn("E50", "ZK1CG", QsoDate::of(1982, 3, 1)));
-    EXPECT_TRUE(SpecialCallTable::containsOn("E50", "ZK1CG", QsoDate::of(2002, 10, 20)));
-    EXPECT_FALSE(SpecialCallTable::containsOn("E50", "ZK1CG", QsoDate::of(1990, 1, 1)));
+TEST(QsoCallListsTest, ADatedListMatchesOnlyInsideTheRangesOfTheCallsignsEntry) {
+    EXPECT_TRUE(QsoCallLists::containsOn("FO/A", "FO0CLA", QsoDate::of(2001, 4, 7)));
+    EXPECT_TRUE(QsoCallLists::containsOn("FO/A", "FO0CLA", QsoDate::of(2001, 10, 9)));
+    EXPECT_FALSE(QsoCallLists::containsOn("FO/A", "FO0CLA", QsoDate::of(2001, 5, 1)));
+    EXPECT_FALSE(QsoCallLists::containsOn("FO/A", "FO0XYZ", QsoDate::of(2001, 4, 7)));
+    EXPECT_TRUE(QsoCallLists::containsOn("E50", "ZK1CG", QsoDate::of(1982, 3, 1)));
+    EXPECT_TRUE(QsoCallLists::containsOn("E50", "ZK1CG", QsoDate::of(2002, 10, 20)));
+    EXPECT_FALSE(QsoCallLists::containsOn("E50", "ZK1CG", QsoDate::of(1990, 1, 1)));
 }
 
 } // namespace

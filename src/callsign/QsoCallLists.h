@@ -1,7 +1,7 @@
 #pragma once
 
 // The callsigns of particular operations (expeditions and special stations) that the rules of the log import
-// use to tell entities apart, all in one table (SpecialCallTable.cpp) so that a reader can check them against
+// use to tell entities apart, all in one table (QsoCallLists.cpp) so that a reader can check them against
 // the records of those operations.
 //
 // Each row names the list it belongs to (the key the list leads to, as the rules call it: "1B", "JD1M",
@@ -38,7 +38,7 @@ struct SpecialCall {
     bool standIn = false;
 };
 
-class SpecialCallTable {
+class QsoCallLists {
 public:
     static std::span<const SpecialCall> rows();
 

@@ -10,8 +10,8 @@ using namespace veluna::testing;
 
 namespace {
 
-// The ADIF test file published with the ADIF standard: 6,191 QSOs with every field type (values on several lines,
-// typed tags, application fields, a header with text before it, a footer after the last record).
+// The ADIF test file published with the ADIF standard: 6,191 QSOs with every field type (values on several
+// lines, typed tags, application fields, a header with text before it, a footer after the last record).
 const std::filesystem::path kTestFile = VELUNA_ADIF_TEST_FILE;
 
 class AdifTestFile : public ImportTest {

@@ -75,12 +75,19 @@ double changeMs(const PcmSound& s, const Burst& b, double fromHz, double toHz) {
     return b.endMs();
 }
 
-// Stretches of sound in a recording: samples above a tenth of full scale, with the quieter stretches of a
-// word (under 100 ms) bridged.
-std::vector<Burst> bursts(const PcmSound& s) {
+// Stretches of sound in a recording from fromMs on: samples above a tenth of full scale, with quieter
+// stretches shorter than bridgeMs bridged (100 ms holds a spoken word together).
+std::string describe(const std::vector<Burst>& found) {
+    std::string text;
+    for (const Burst& b : found)
+        text += " [" + std::to_string(b.startMs) + " ms, " + std::to_string(b.lengthMs) + " ms]";
+    return text.empty() ? " none" : text;
+}
+
+std::vector<Burst> bursts(const PcmSound& s, double bridgeMs = 100, double fromMs = 0) {
     std::vector<Burst> out;
-    const std::size_t bridge = 100 * 16;
-    std::size_t i = 0;
+    const auto bridge = static_cast<std::size_t>(bridgeMs * 16);
+    auto i = static_cast<std::size_t>(fromMs * 16);
     while (i < s.samples.size()) {
         while (i < s.samples.size() && std::abs(s.samples[i]) < 3000)
             ++i;
@@ -180,14 +187,20 @@ TEST_F(AudioDeviceTest, PlaysAToneAndAWordToTheirEnd) {
 
     EXPECT_EQ(output.playedCount(), 2);
     EXPECT_TRUE(reports.empty());
-    const auto found = bursts(heard);
-    ASSERT_EQ(found.size(), 2u);
-    const double toneStart = changeMs(heard, found[0], 1500, 1000);
-    EXPECT_NEAR(found[0].endMs() - toneStart, 600, 5);
+    // The word may follow the tone closer than a word's own pauses: the tone ends at its first gap of 20 ms,
+    // the word is what is heard after it.
+    const auto tones = bursts(heard, 20);
+    ASSERT_FALSE(tones.empty()) << "nothing heard";
+    const Burst& toneHeard = tones[0];
+    const auto words = bursts(heard, 100, toneHeard.endMs());
+    ASSERT_EQ(words.size(), 1u) << "tone at" << describe({toneHeard}) << ", then sound at" << describe(words)
+                                << ", the word alone " << wordMs << " ms";
+    // Played one after the other: a word started before the tone's end would spoil the tone's length and
+    // frequency.
+    const double toneStart = changeMs(heard, toneHeard, 1500, 1000);
+    EXPECT_NEAR(toneHeard.endMs() - toneStart, 600, 5);
     EXPECT_NEAR(frequencyHz(heard, toneStart + 50, toneStart + 550), 1000, 20);
-    EXPECT_NEAR(found[1].lengthMs, wordMs, 15);
-    // Played one after the other, the word not before the tone has been heard.
-    EXPECT_GE(found[1].startMs, found[0].endMs());
+    EXPECT_NEAR(words[0].lengthMs, wordMs, 15);
 }
 
 TEST_F(AudioDeviceTest, TheExitWaitsForTheAnnouncementToBeHeard) {

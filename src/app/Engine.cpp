@@ -5,9 +5,11 @@
 #include "DxccPrefixCheck.h"
 #include "LanguageCode.h"
 #include "LanguageFile.h"
+#include "QtAudioOutput.h"
 #include "SettingsCodec.h"
 #include "SettingsLoader.h"
 #include "SettingsWriters.h"
+#include "StationDevices.h"
 #include "UserNotifier.h"
 
 namespace veluna {
@@ -21,6 +23,10 @@ Engine::Engine(const EngineOptions& options, UserNotifier& notifier, TerminalHoo
       parts_(std::make_unique<EngineParts>(settings_, clock_, dataFolder_, terminalHooks_, pipelineHooks)),
       withConnections_(options.connections) {
     createConnections();
+    if (options.devices)
+        devices_ = std::make_unique<StationDevices>(settings_, texts_, notifier_, store_, parts_->queue(),
+                                                    parts_->soundFlags(), dataFolder_,
+                                                    std::make_unique<QtAudioOutput>());
     // The drain runs only while bytes wait, so that an idle run does not wake a thousand times a second.
     drainTimer_.setInterval(1);
     QObject::connect(&drainTimer_, &QTimer::timeout, [this] {
@@ -59,6 +65,8 @@ std::optional<std::string> Engine::startUp() {
     started_ = true;
     if (withConnections_)
         connections_->startConnections();
+    if (devices_)
+        devices_->startUp();
     return std::nullopt;
 }
 
@@ -98,12 +106,20 @@ void Engine::checkDxccPrefixesOnce() {
 void Engine::shutdown() {
     if (started_ && withConnections_)
         connections_->sendExitLines();
+    waitWhileSoundBusy();
     drainTimer_.stop();
     if (started_ && withConnections_)
         connections_->close();
+    if (devices_)
+        devices_->shutdown([this](int ms) { connections_->waiter().DelayWithEvents(ms); });
     if (started_)
         SaveWindowState(store_, settings_, screenWidth_, screenHeight_);
     started_ = false;
+}
+
+void Engine::waitWhileSoundBusy() {
+    if (devices_)
+        devices_->waitWhileSoundBusy([this](int ms) { connections_->waiter().DelayWithEvents(ms); });
 }
 
 void Engine::receive(int connection, std::string_view bytes) {

@@ -24,6 +24,7 @@ namespace veluna {
 
 class Connections;
 class SecretVault;
+class StationDevices;
 class UserNotifier;
 
 struct EngineOptions {
@@ -35,6 +36,8 @@ struct EngineOptions {
     int screenHeight = 1080;
     // The run works with its cluster connections (the window, --headless); a replay runs without them.
     bool connections = false;
+    // The run plays its announcements on the sound device and tunes the radios (the window).
+    bool devices = false;
 };
 
 class Engine {
@@ -53,6 +56,8 @@ public:
     void checkDxccPrefixesOnce();
     // The orderly end of a run: timers stopped, the window state saved.
     void shutdown();
+    // Returns once no announcement sound plays (the close request waits for it); events keep running.
+    void waitWhileSoundBusy();
 
     // Bytes received on a connection; the drain feeds them on the event loop.
     void receive(int connection, std::string_view bytes);
@@ -65,6 +70,8 @@ public:
     SettingsStore& store() { return store_; }
     EngineParts& parts() { return *parts_; }
     Connections& connections() { return *connections_; }
+    // The sound device and the radios; null in a run without them.
+    StationDevices* devices() { return devices_.get(); }
     const Clock& clock() const { return clock_; }
     Clock& clock() { return clock_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
@@ -82,6 +89,7 @@ private:
     CaptureHooks terminalHooks_; // the window's hooks, with the capture files behind CaptureWriteLine
     std::unique_ptr<EngineParts> parts_;
     std::unique_ptr<Connections> connections_;
+    std::unique_ptr<StationDevices> devices_;
     bool withConnections_;
     CountryPrefixList countryPrefixes_;
     QTimer drainTimer_;

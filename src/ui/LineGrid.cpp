@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -109,6 +110,18 @@ void LineGrid::resizeEvent(QResizeEvent* event) {
     if (!hold_)
         scrollToBottom();
     syncView();
+}
+
+void LineGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid()) {
+            const int x = event->position().toPoint().x() - visualRect(index).left();
+            emit rightClicked(index.row(), x - ViewCellDelegate::kTextMargin);
+        }
+        return;
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void LineGrid::syncView() {

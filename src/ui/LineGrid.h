@@ -32,8 +32,13 @@ public:
     // The scrolling keys of the main window; returns true when the key was one of them.
     bool scrollKey(int key);
 
+signals:
+    // The right mouse button pressed on row, x pixels right of where its text starts.
+    void rightClicked(int row, int x);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void syncView();

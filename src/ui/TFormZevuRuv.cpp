@@ -1,8 +1,12 @@
 #include "TFormZevuRuv.h"
 
+#include "ConnectionLabel.h"
+#include "Connections.h"
 #include "FontMapping.h"
 #include "QuietPeriod.h"
 #include "RowColors.h"
+#include "SpotClick.h"
+#include "StationDevices.h"
 #include "TFormTest.h"
 
 #include <QAction>
@@ -68,6 +72,7 @@ TFormZevuRuv::TFormZevuRuv(const EngineOptions& options, QWidget* parent)
     engine_ = std::make_unique<Engine>(o, notifier_, static_cast<TerminalHooks&>(*this),
                                        static_cast<PipelineHooks&>(*this));
     notifier_.setTexts(&engine_->texts());
+    engine_->connections().setObserver(static_cast<ConnectionObserver*>(this));
     buildViews();
     buildStatusBar();
     clock_.setInterval(1000);
@@ -77,6 +82,7 @@ TFormZevuRuv::TFormZevuRuv(const EngineOptions& options, QWidget* parent)
 
 TFormZevuRuv::~TFormZevuRuv() {
     qApp->removeEventFilter(this);
+    engine_->connections().setObserver(nullptr);
     // The models stop listening to the engine's views before the engine goes.
     for (auto& m : models_)
         m.reset();
@@ -134,6 +140,8 @@ void TFormZevuRuv::buildViews() {
         }
         auto* grid = new LineGrid(*models_[at(id)], holdFlag(id), page);
         grid->setObjectName(QString::fromLatin1(viewName(id)));
+        connect(grid, &LineGrid::rightClicked, this,
+                [this, id](int row, int x) { spotRightClicked(id, row, x); });
         grids_[at(id)] = grid;
         layout->addWidget(grid, 1);
         if (isTerminal(id)) {
@@ -295,14 +303,18 @@ void TFormZevuRuv::buildToolBar() {
         bar->addAction(QIcon::fromTheme("network-connect", s->standardIcon(QStyle::SP_MediaPlay)), "Connect");
     const auto& qc = engine_->settings().QuickConnect;
     quick->setToolTip(qc.empty() ? lang(266) : text_.toDisplay(qc));
-    quick->setEnabled(false);
+    connect(quick, &QAction::triggered, this, [this] { engine_->connections().input().quickConnect(); });
     bar->addSeparator();
     soundButton_ = bar->addAction(
         QIcon::fromTheme("audio-volume-high", s->standardIcon(QStyle::SP_MediaVolume)), "Sound");
     soundButton_->setCheckable(true);
     soundButton_->setToolTip(lang(177));
     soundButton_->setChecked(engine_->settings().Sound);
-    connect(soundButton_, &QAction::toggled, this, [this](bool on) { engine_->settings().Sound = on; });
+    connect(soundButton_, &QAction::toggled, this, [this](bool on) {
+        engine_->settings().Sound = on;
+        if (StationDevices* devices = engine_->devices())
+            devices->applySoundSettings();
+    });
     bar->addSeparator();
     connectionLabel_ = new QLabel(bar);
     connectionLabel_->setObjectName(QStringLiteral("connectionLabel"));
@@ -367,6 +379,7 @@ void TFormZevuRuv::applySettings() {
     case 4:
     case 5:
         currentTerminal_ = s.StartMode - 1;
+        engine_->connections().setCurrentTerminal(currentTerminal_);
         SetRunMode('M');
         break;
     case 6:
@@ -374,6 +387,7 @@ void TFormZevuRuv::applySettings() {
         break;
     default:
         currentTerminal_ = 1;
+        engine_->connections().setCurrentTerminal(currentTerminal_);
         SetRunMode('M');
         break;
     }
@@ -397,14 +411,11 @@ void TFormZevuRuv::SetRunMode(char mode) {
     const ViewId shown = shownView();
     const bool monitor = mode == 'M';
     for (QAction* a : {sendAction_, captureAction_, txButton_, rxButton_}) {
-        // Sending and capture come with the connections; until then their entries stay off.
         if (a)
-            a->setEnabled(false);
+            a->setEnabled(monitor);
     }
-    if (captureAction_ && monitor) {
-        const bool capturing = engine_->parts().receiveState().connection(currentTerminal_).CaptureActive;
-        captureAction_->setText(lang(capturing ? 4 : 3));
-    }
+    if (monitor)
+        captureChanged(currentTerminal_, captureActive(currentTerminal_));
     if (windowActions_[at(shown)])
         windowActions_[at(shown)]->setChecked(true);
     if (viewButtons_[at(shown)])
@@ -430,9 +441,9 @@ void TFormZevuRuv::showTerminal(int terminal) {
     if (runMode_ == 'M' && currentTerminal_ == terminal)
         return;
     currentTerminal_ = terminal;
-    // The node label of a connected terminal arrives with the connections.
-    if (connectionLabel_)
-        connectionLabel_->clear();
+    engine_->connections().setCurrentTerminal(terminal);
+    runMode_ = 'M';
+    updateConnectionLabel();
     SetRunMode('M');
 }
 
@@ -503,7 +514,11 @@ bool TFormZevuRuv::handleKey(QWidget* target, QKeyEvent* event) {
         return false; // an opened cell takes every key; what it gets is thrown away
 
     if (ctrl && key == Qt::Key_N)
-        return true; // the node directory comes with the connections
+        return true; // the node directory window
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier && inputHasFocus) {
+        appendToInput(*focusedInput, QChar(0x1B));
+        return true;
+    }
     if (ctrl && key == Qt::Key_T) {
         if (inputHasFocus)
             appendToInput(*focusedInput, QChar(0x14));
@@ -513,9 +528,14 @@ bool TFormZevuRuv::handleKey(QWidget* target, QKeyEvent* event) {
         nextViewInCycle();
         return true;
     }
+    if ((ctrl || mods == (Qt::ControlModifier | Qt::ShiftModifier)) && key == Qt::Key_P) {
+        const TSettings& s = engine_->settings();
+        engine_->connections().input().AnswerPasswordChallenge(ctrl ? s.Password : s.Password2);
+        return true;
+    }
     if (ctrl && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-        InputHistory& h = history(currentTerminal_);
-        const auto line = key == Qt::Key_Up ? h.older() : h.newer();
+        OperatorInput& input = engine_->connections().input();
+        const auto line = key == Qt::Key_Up ? input.historyOlder() : input.historyNewer();
         if (!line)
             return false;
         QLineEdit& in = inputLine(currentTerminal_);
@@ -524,10 +544,7 @@ bool TFormZevuRuv::handleKey(QWidget* target, QKeyEvent* event) {
         return true;
     }
     if (mods == Qt::ShiftModifier && key >= Qt::Key_F1 && key <= Qt::Key_F9) {
-        const std::string& shortcut =
-            engine_->settings().Shortcut[static_cast<std::size_t>(key - Qt::Key_F1)];
-        if (sender_ && !shortcut.empty())
-            sender_->send(currentTerminal_, shortcut);
+        engine_->connections().input().ExecuteShortcut(key - Qt::Key_F1 + 1);
         return true;
     }
     if (mods == Qt::ShiftModifier && key == Qt::Key_F10)
@@ -593,11 +610,43 @@ bool TFormZevuRuv::handleKey(QWidget* target, QKeyEvent* event) {
 
 void TFormZevuRuv::sendInputLine(int terminal) {
     QLineEdit& in = inputLine(terminal);
-    const std::string line = text_.fromInput(in.text());
-    history(terminal).add(line);
-    in.clear();
-    if (sender_)
-        sender_->send(terminal, line);
+    if (engine_->connections().input().enter(terminal, text_.fromInput(in.text())))
+        in.clear();
+}
+
+QString TFormZevuRuv::connectionLabel() const {
+    return connectionLabel_ ? connectionLabel_->text() : QString();
+}
+
+void TFormZevuRuv::updateConnectionLabel() {
+    if (!connectionLabel_)
+        return;
+    if (runMode_ != 'M') {
+        connectionLabel_->clear();
+        return;
+    }
+    Connections& c = engine_->connections();
+    const auto text = connectionLabelText({currentTerminal_, engine_->settings().Interface,
+                                           &c.telnet().state(currentTerminal_), c.agw().label()});
+    if (text)
+        connectionLabel_->setText(text_.toDisplay(*text));
+}
+
+void TFormZevuRuv::connectionChanged(int connection) {
+    if (terminalShown(connection))
+        updateConnectionLabel();
+}
+
+void TFormZevuRuv::packetLabelChanged(const std::string&) {
+    if (terminalShown(1))
+        updateConnectionLabel();
+}
+
+void TFormZevuRuv::captureChanged(int terminal, bool active) {
+    if (terminal != currentTerminal_ || !captureAction_)
+        return;
+    captureAction_->setText(lang(active ? 4 : 3));
+    rxButton_->setToolTip(lang(active ? 4 : 3));
 }
 
 void TFormZevuRuv::clockTick() {
@@ -641,12 +690,29 @@ void TFormZevuRuv::openSimulator() {
     simulator_->raise();
 }
 
+void TFormZevuRuv::spotRightClicked(ViewId view, int row, int x) {
+    const LineView& lines = engine_->parts().view(view);
+    if (row < 0 || static_cast<std::size_t>(row) >= lines.rowCount())
+        return;
+    const std::string& text = lines.text(static_cast<std::size_t>(row));
+    const QFontMetrics metrics(grid(view).font());
+    std::array<int, 4> widths{};
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        widths[i] = metrics.horizontalAdvance(QString::fromLatin1(kSpotClickSamples[i]));
+    const TSettings& s = engine_->settings();
+    const SpotClick click = spotClickAction(text, x, widths, s.Cat[0].CATTxvr != 0 || s.Cat[1].CATTxvr != 0);
+    if (click.action == SpotClickAction::Tune && engine_->devices())
+        engine_->devices()->radios().TuneFromSpot(text);
+    // A callsign's country is shown by the country window.
+}
+
 bool TFormZevuRuv::terminalShown(int terminal) const {
     return runMode_ == 'M' && currentTerminal_ == terminal;
 }
 
 void TFormZevuRuv::focusInputLine(int terminal) {
-    inputLine(terminal).setFocus();
+    if (terminalShown(terminal))
+        inputLine(terminal).setFocus();
 }
 
 void TFormZevuRuv::terminalScrolled(int) {
@@ -662,6 +728,8 @@ void TFormZevuRuv::showStatus(const std::string& text) {
 }
 
 void TFormZevuRuv::closeEvent(QCloseEvent* event) {
+    if (started_)
+        engine_->waitWhileSoundBusy();
     if (started_ && confirmExit_ && engine_->settings().WarningOnExit &&
         !notifier_.confirm(engine_->texts()[50])) {
         event->ignore();

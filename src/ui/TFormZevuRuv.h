@@ -5,10 +5,9 @@
 // It owns the engine of the run and shows its views; the engine does the work.
 
 #include "ByteText.h"
+#include "ConnectionObserver.h"
 #include "Engine.h"
-#include "InputHistory.h"
 #include "LineGrid.h"
-#include "LineSender.h"
 #include "SpotPipeline.h"
 #include "TerminalHooks.h"
 #include "WidgetNotifier.h"
@@ -29,7 +28,10 @@ namespace veluna {
 
 class TFormTest;
 
-class TFormZevuRuv : public QMainWindow, private TerminalHooks, private PipelineHooks {
+class TFormZevuRuv : public QMainWindow,
+                     private TerminalHooks,
+                     private PipelineHooks,
+                     private ConnectionObserver {
     Q_OBJECT
 public:
     explicit TFormZevuRuv(const EngineOptions& options, QWidget* parent = nullptr);
@@ -41,8 +43,6 @@ public:
     // The splash has closed: the DXCC database is compared with the country table, once.
     void splashClosed();
 
-    // Where Enter sends the input line; nothing is sent while none is set.
-    void setLineSender(LineSender* sender) { sender_ = sender; }
     // Closing without the confirmation question (the end of a scripted run).
     void setConfirmExit(bool on) { confirmExit_ = on; }
 
@@ -59,16 +59,18 @@ public:
 
     LineGrid& grid(ViewId view) { return *grids_[static_cast<std::size_t>(view)]; }
     QLineEdit& inputLine(int terminal) { return *inputs_[static_cast<std::size_t>(terminal - 1)]; }
-    InputHistory& history(int terminal) { return histories_[static_cast<std::size_t>(terminal - 1)]; }
     QLineEdit& lotwCheckField() { return *lotwField_; }
     QString statusText(int panel) const;
     QAction* menuAction(const QString& objectName) const;
 
     // The main window's own keys, before the focused control sees them; true when consumed.
     bool handleKey(QWidget* target, QKeyEvent* event);
-    // Enter in an input line: the line goes to the sender and into the history.
+    // Enter in an input line: the line goes to the terminal's connection (and into its history).
     void sendInputLine(int terminal);
+    QString connectionLabel() const;
     void clockTick();
+    // A right click on a spot line: the radio is tuned to it, or (on a callsign) its country is shown.
+    void spotRightClicked(ViewId view, int row, int x);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +85,11 @@ private:
     // PipelineHooks
     bool captureActive(int connection) const override;
     void showStatus(const std::string& text) override;
+    // ConnectionObserver
+    void connectionChanged(int connection) override;
+    void packetLabelChanged(const std::string& label) override;
+    void captureChanged(int terminal, bool active) override;
+    void updateConnectionLabel();
 
     void buildViews();
     void buildMenus();
@@ -104,7 +111,6 @@ private:
     std::array<LineGrid*, 7> grids_{};
     std::array<QWidget*, 7> pages_{};
     std::array<QLineEdit*, 4> inputs_{};
-    std::array<InputHistory, 4> histories_;
     QStackedWidget* stack_ = nullptr;
     QLineEdit* lotwField_ = nullptr;
     QLabel* lotwCount_ = nullptr;
@@ -123,7 +129,6 @@ private:
     int currentTerminal_ = 1;
     bool started_ = false;
     bool confirmExit_ = true;
-    LineSender* sender_ = nullptr;
     TFormTest* simulator_ = nullptr;
     const QEvent* lastKey_ = nullptr;
     QPointer<QWidget> lastKeyTarget_;

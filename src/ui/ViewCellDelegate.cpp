@@ -13,7 +13,7 @@ void ViewCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->fillRect(option.rect, background);
     painter->setFont(option.font);
     painter->setPen(text);
-    const QRect textRect = option.rect.adjusted(2, 0, 0, 0);
+    const QRect textRect = option.rect.adjusted(kTextMargin, 0, 0, 0);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
     if (option.state & QStyle::State_Selected) {

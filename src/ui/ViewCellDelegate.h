@@ -10,6 +10,9 @@ namespace veluna {
 class ViewCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    // Pixels between a cell's left edge and its text.
+    static constexpr int kTextMargin = 2;
+
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -1,7 +1,5 @@
 #include "WindowRunner.h"
 
-#include "Connections.h"
-
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "TFormStart.h"
@@ -65,16 +63,6 @@ void startTestHooks(TFormZevuRuv& window) {
     QTimer::singleShot(TFormStart::kShowMs + 500, poll, [poll] { poll->start(); });
 }
 
-// A line typed into a terminal's input line goes to the connections as the operator typed it.
-class TypedLineSender : public LineSender {
-public:
-    explicit TypedLineSender(Connections& connections) : connections_(connections) {}
-    void send(int terminal, const std::string& text) override { connections_.input().enter(terminal, text); }
-
-private:
-    Connections& connections_;
-};
-
 } // namespace
 
 bool displayAvailable() {
@@ -88,6 +76,7 @@ int runWindow(const CommandLine& line, SecretVault* vault, std::ostream& err) {
     options.clock = line.clockStart ? Clock::startingAt(*line.clockStart) : Clock();
     options.vault = vault;
     options.connections = true;
+    options.devices = true;
     QApplication::setApplicationName(QStringLiteral("VELUNA 8.3"));
 
     TFormZevuRuv* shown = nullptr;
@@ -103,8 +92,6 @@ int runWindow(const CommandLine& line, SecretVault* vault, std::ostream& err) {
         return 1;
 
     TFormZevuRuv window(options);
-    TypedLineSender sender(window.engine().connections());
-    window.setLineSender(&sender);
     auto* splash = new TFormStart([&window] { window.splashClosed(); });
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();

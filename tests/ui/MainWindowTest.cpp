@@ -1,9 +1,15 @@
+#include "Connections.h"
 #include "FontMapping.h"
-#include "LineSender.h"
 #include "RowColors.h"
+#include "SettingsStore.h"
+#include "SpotClick.h"
+#include "StationDevices.h"
 #include "TFormTest.h"
 #include "TFormZevuRuv.h"
 #include "TempDir.h"
+#include "ViewCellDelegate.h"
+#include "radio/PtyPair.h"
+#include "radio/RadioTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,17 +27,30 @@ using namespace veluna::testing;
 
 namespace {
 
-class RecordingSender : public LineSender {
+// A cluster node on the loopback interface that takes one connection and keeps what it receives.
+class LoopbackNode {
 public:
-    void send(int terminal, const std::string& text) override { sent.emplace_back(terminal, text); }
-    std::vector<std::pair<int, std::string>> sent;
+    LoopbackNode() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            peer_ = server_.nextPendingConnection();
+            QObject::connect(peer_, &QTcpSocket::readyRead, [this] { received += peer_->readAll(); });
+        });
+    }
+    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
+    bool connected() const { return peer_ != nullptr; }
+    void send(const QByteArray& bytes) { peer_->write(bytes); }
+    QByteArray received;
+
+private:
+    QTcpServer server_;
+    QTcpSocket* peer_ = nullptr;
 };
 
 class MainWindowTest : public ::testing::Test {
 protected:
     TempDir dir;
     std::unique_ptr<TFormZevuRuv> window;
-    RecordingSender sender;
 
     void SetUp() override {
         for (const char* name : {"COUNTRY.DAT", "DXCC.RAW", "IOTA.RAW", "VLNMSG83.ENU"})
@@ -38,13 +59,15 @@ protected:
         EngineOptions o;
         o.dataFolder = dir.path();
         o.storeFile = dir / "settings.sqlite";
+        prepare(o);
         window = std::make_unique<TFormZevuRuv>(o);
         ASSERT_FALSE(window->startUp().has_value());
         window->setConfirmExit(false);
-        window->setLineSender(&sender);
         window->resize(700, 500);
         window->show();
     }
+    // Before the window is made: the options of its engine, the store.
+    virtual void prepare(EngineOptions&) {}
     void TearDown() override {
         if (window)
             window->close();
@@ -55,6 +78,16 @@ protected:
     QWidget& focusTarget() {
         QWidget* f = QApplication::focusWidget();
         return f ? *f : static_cast<QWidget&>(*window);
+    }
+    // Connects terminal n to node the way an operator does: Esc, "C host:port", Enter.
+    void connectTerminal(int n, LoopbackNode& node) {
+        window->showTerminal(n);
+        QLineEdit& in = window->inputLine(n);
+        key(in, Qt::Key_Escape);
+        QTest::keyClicks(&in, "C " + node.address());
+        key(in, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return node.connected() && window->engine().connections().telnet().state(n).Connected; }));
     }
     void fill(ViewId id, int rows) {
         LineView& view = window->engine().parts().view(id);
@@ -114,28 +147,63 @@ TEST_F(MainWindowTest, PageUpHoldsEvenAtTheFirstRowAndEndReleases) {
 }
 
 TEST_F(MainWindowTest, CtrlUpAndDownRecallTheHistory) {
-    QLineEdit& in = window->inputLine(1);
+    window->showTerminal(2);
+    QLineEdit& in = window->inputLine(2);
     key(in, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(in.text(), ""); // nothing sent yet
+    LoopbackNode node;
+    connectTerminal(2, node);
     for (const char* line : {"A", "B"}) {
         in.setText(line);
         key(in, Qt::Key_Return);
     }
-    const char* steps[][2] = {{"up", "B"}, {"up", "A"}, {"up", "A"}, {"down", "B"}, {"down", ""}};
+    // The connect command was sent first, so it is the oldest line.
+    const std::string connect = "\x1b"
+                                "C " +
+                                node.address().toStdString();
+    const std::string steps[][2] = {{"up", "B"},   {"up", "A"},   {"up", connect}, {"up", connect},
+                                    {"down", "A"}, {"down", "B"}, {"down", ""},    {"down", ""}};
     for (const auto& step : steps) {
-        key(in, std::string(step[0]) == "up" ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
+        key(in, step[0] == "up" ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
         EXPECT_EQ(in.text().toStdString(), step[1]) << step[0];
     }
 }
 
-TEST_F(MainWindowTest, EnterInTerminalTwoReachesTheSender) {
-    window->showTerminal(2);
+TEST_F(MainWindowTest, EnterInTerminalTwoReachesItsNode) {
+    LoopbackNode node;
+    connectTerminal(2, node);
     QLineEdit& in = window->inputLine(2);
+    EXPECT_EQ(in.text(), "");
     in.setText("SH/DX 5");
     key(in, Qt::Key_Return);
-    ASSERT_EQ(sender.sent.size(), 1u);
-    EXPECT_EQ(sender.sent[0], std::make_pair(2, std::string("SH/DX 5")));
     EXPECT_EQ(in.text(), "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return node.received.endsWith("\r\n"); }));
+    EXPECT_EQ(node.received, "SH/DX 5\r\n");
+
+    // What the node sends appears in terminal 2.
+    node.send("Hello from the node\r\n");
+    const LineView& view = window->engine().parts().view(ViewId::T2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.text(view.lastRow()) == "Hello from the node"; }));
+}
+
+TEST_F(MainWindowTest, ShortcutKeysAndThePasswordAnswerGoToTheCurrentTerminal) {
+    LoopbackNode node;
+    connectTerminal(3, node);
+    window->engine().settings().Shortcut[1] = "SH/WWV 3";
+    window->engine().settings().Password = "ABCDEFGHIJ";
+    key(window->inputLine(3), Qt::Key_F2, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return node.received.endsWith("\r\n"); }));
+    EXPECT_EQ(node.received, "SH/WWV 3\r\n");
+    EXPECT_EQ(window->inputLine(3).text(), "");
+
+    // The node asks for password characters by position; Ctrl+P answers with Password.
+    node.received.clear();
+    node.send("DXC> 3 1 7 2 5\r\n");
+    const LineView& view = window->engine().parts().view(ViewId::T3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.text(view.lastRow()) == "DXC> 3 1 7 2 5"; }));
+    key(window->inputLine(3), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return node.received.endsWith("\r\n"); }));
+    EXPECT_EQ(node.received, "CAGBE\r\n");
 }
 
 TEST_F(MainWindowTest, CtrlCInTerminalTwoDoesNothingAndAddsEtxInTerminalOne) {
@@ -168,7 +236,6 @@ TEST_F(MainWindowTest, TypingInTheDxViewGoesNowhere) {
     const LineView& view = window->engine().parts().view(ViewId::DX);
     for (std::size_t i = 0; i < view.rowCount(); ++i)
         EXPECT_EQ(view.text(i), "row " + std::to_string(i));
-    EXPECT_TRUE(sender.sent.empty());
 }
 
 TEST_F(MainWindowTest, ModelFollowsAFastFeedWithoutResets) {
@@ -244,4 +311,51 @@ TEST(FontMappingTest, StoredNamesMapToInstalledFonts) {
     const QFont f = mappedFont(bold, false);
     EXPECT_EQ(f.pointSize(), 12);
     EXPECT_TRUE(f.bold());
+}
+
+namespace {
+
+// The window of a station with a radio: a Kenwood on a serial port that the test reads at the other end.
+class RadioWindowTest : public MainWindowTest {
+protected:
+    std::unique_ptr<PtyPair> radio;
+
+    void prepare(EngineOptions& o) override {
+        radio = std::make_unique<PtyPair>(dir.path(), "radio");
+        SettingsStore store(o.storeFile);
+        auto key = store.open(true);
+        ASSERT_TRUE(key);
+        key->writeString("SerialDevice2", radio->port().string());
+        key->close();
+        o.devices = true;
+    }
+
+    // Right-clicks the DX view's last row at x pixels from the start of its text.
+    void rightClick(int x) {
+        LineGrid& grid = window->grid(ViewId::DX);
+        const QModelIndex last = grid.model()->index(grid.model()->rowCount() - 1, 0);
+        const QRect cell = grid.visualRect(last);
+        const QPoint at(cell.left() + ViewCellDelegate::kTextMargin + x, cell.center().y());
+        QTest::mouseClick(grid.viewport(), Qt::RightButton, Qt::NoModifier, at);
+    }
+};
+
+} // namespace
+
+TEST_F(RadioWindowTest, ARightClickOnTheFrequencyTunesTheRadio) {
+    TSettings& s = window->engine().settings();
+    s.Cat[0] = TCatRadio{2, 2, 1, false, false, 1, 0, 1, 10, 1, 30}; // Kenwood on port 2, 1-30 MHz
+    ASSERT_TRUE(window->engine().devices()->radios().reconfigure());
+    window->showView(ViewId::DX);
+    window->engine().parts().view(ViewId::DX).WriteRow(spotLine("K1AB", "7005.0", "DL1ABC"));
+    window->grid(ViewId::DX).lineModel().publish();
+
+    const QFontMetrics m(window->grid(ViewId::DX).font());
+    auto width = [&](int i) { return m.horizontalAdvance(QString::fromLatin1(kSpotClickSamples[i])); };
+    rightClick((width(1) + width(2)) / 2);
+    EXPECT_EQ(radio->read(18), "MD3;FA00007005000;");
+    // On the spotter or on the DX call the radio is left alone.
+    rightClick((width(0) + width(1)) / 2);
+    rightClick((width(2) + width(3)) / 2);
+    EXPECT_EQ(radio->drain(), "");
 }

@@ -301,6 +301,7 @@ void TFormZevuRuv::buildToolBar() {
     bar->addSeparator();
     QAction* quick =
         bar->addAction(QIcon::fromTheme("network-connect", s->standardIcon(QStyle::SP_MediaPlay)), "Connect");
+    quick->setObjectName(QStringLiteral("quickConnect"));
     const auto& qc = engine_->settings().QuickConnect;
     quick->setToolTip(qc.empty() ? lang(266) : text_.toDisplay(qc));
     connect(quick, &QAction::triggered, this, [this] { engine_->connections().input().quickConnect(); });

@@ -206,6 +206,29 @@ TEST_F(MainWindowTest, ShortcutKeysAndThePasswordAnswerGoToTheCurrentTerminal) {
     EXPECT_EQ(node.received, "CAGBE\r\n");
 }
 
+TEST_F(MainWindowTest, QuickConnectNamesTheNodeInTheConnectionLabel) {
+    LoopbackNode node;
+    TTelnetRec rec;
+    rec.setName("LOCALNODE");
+    rec.setHost("127.0.0.1");
+    rec.setPort(std::to_string(node.address().section(':', 1).toInt()));
+    window->engine().parts().nodeDirectory().assign({rec});
+    window->engine().settings().QuickConnect = "esc c " + node.address().toStdString();
+    window->showTerminal(2);
+    window->menuAction("quickConnect")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return node.connected(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->connectionLabel() == "  LOCALNODE"; }))
+        << window->connectionLabel().toStdString();
+
+    // Other views clear it; terminal 2 shown again names its node again; terminal 3 has none.
+    window->showView(ViewId::DX);
+    EXPECT_EQ(window->connectionLabel(), "");
+    window->showTerminal(2);
+    EXPECT_EQ(window->connectionLabel(), "  LOCALNODE");
+    window->showTerminal(3);
+    EXPECT_EQ(window->connectionLabel(), "");
+}
+
 TEST_F(MainWindowTest, CtrlCInTerminalTwoDoesNothingAndAddsEtxInTerminalOne) {
     window->showTerminal(2);
     window->inputLine(2).setText("abc");

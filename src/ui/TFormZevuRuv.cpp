@@ -3,11 +3,14 @@
 #include "ConnectionLabel.h"
 #include "Connections.h"
 #include "FontMapping.h"
+#include "LotwCheckPanel.h"
 #include "QuietPeriod.h"
 #include "RowColors.h"
 #include "SpotClick.h"
 #include "StationDevices.h"
+#include "TFormShortcut.h"
 #include "TFormTest.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -121,22 +124,9 @@ void TFormZevuRuv::buildViews() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         if (id == ViewId::LOTW) {
-            auto* panel = new QWidget(page);
-            auto* row = new QHBoxLayout(panel);
-            row->setContentsMargins(1, 2, 1, 2);
-            row->addWidget(new QLabel(panel));
-            lotwField_ = new QLineEdit(panel);
-            lotwField_->setObjectName(QStringLiteral("lotwCheckField"));
-            lotwField_->setMaxLength(15);
-            connect(lotwField_, &QLineEdit::textEdited, this, [this](const QString& t) {
-                const int pos = lotwField_->cursorPosition();
-                lotwField_->setText(t.toUpper());
-                lotwField_->setCursorPosition(pos);
-            });
-            row->addWidget(lotwField_);
-            lotwCount_ = new QLabel(panel);
-            row->addWidget(lotwCount_, 1);
-            layout->addWidget(panel);
+            lotwPanel_ = new LotwCheckPanel(engine_->parts().lotwUsers(), text_, page);
+            lotwField_ = &lotwPanel_->field();
+            layout->addWidget(lotwPanel_);
         }
         auto* grid = new LineGrid(*models_[at(id)], holdFlag(id), page);
         grid->setObjectName(QString::fromLatin1(viewName(id)));
@@ -206,11 +196,21 @@ void TFormZevuRuv::buildMenus() {
     for (int i = 0; i < 4; ++i)
         add(search, QStringLiteral("search%1").arg(kinds[i]), kinds[i],
             QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)), false);
-    add(bar->addMenu(QStringLiteral("DXCC")), "dxcc", QStringLiteral("DXCC"), QKeySequence(Qt::Key_F8),
-        false);
-    add(bar->addMenu(QStringLiteral("IOTA")), "iota", QStringLiteral("IOTA"), QKeySequence(Qt::Key_F9),
-        false);
-    add(bar->addMenu(lang(11)), "country", lang(11), QKeySequence(Qt::Key_F10), false);
+    // Entries of the bar itself that open a window.
+    auto top = [this, bar](const QString& name, const QString& text, const QKeySequence& keys, bool enabled) {
+        QAction* a = bar->addAction(text);
+        a->setObjectName(name);
+        if (!keys.isEmpty()) {
+            a->setShortcut(keys);
+            a->setShortcutContext(Qt::WindowShortcut);
+            addAction(a);
+        }
+        a->setEnabled(enabled);
+        return a;
+    };
+    top("dxcc", QStringLiteral("DXCC"), QKeySequence(Qt::Key_F8), false);
+    top("iota", QStringLiteral("IOTA"), QKeySequence(Qt::Key_F9), false);
+    top("country", lang(11), QKeySequence(Qt::Key_F10), false);
 
     QMenu* window = bar->addMenu(lang(13));
     auto* group = new QActionGroup(this);
@@ -230,8 +230,9 @@ void TFormZevuRuv::buildMenus() {
     }
     windowActions_[at(ViewId::LOTW)]->setVisible(engine_->settings().LotwSearch);
 
-    add(bar->addMenu(lang(16)), "commands", lang(16), {}, false);
-    add(bar->addMenu(lang(17)), "scripts", lang(17), {}, false);
+    connect(top("commands", lang(16), {}, true), &QAction::triggered, this,
+            &TFormZevuRuv::openShortcutPicker);
+    top("scripts", lang(17), {}, false);
     QMenu* tools = bar->addMenu(lang(18));
     connect(add(tools, "simulation", lang(10), QKeySequence(Qt::CTRL | Qt::Key_M), true), &QAction::triggered,
             this, &TFormZevuRuv::openSimulator);
@@ -245,8 +246,8 @@ void TFormZevuRuv::buildMenus() {
     tools->addSeparator();
     add(tools, "saveDatabases", lang(21), {}, false);
     add(tools, "exportSettings", lang(24), {}, false);
-    add(bar->addMenu(lang(12)), "options", lang(12), {}, false);
-    add(bar->addMenu(lang(25)), "about", lang(25), {}, false);
+    top("options", lang(12), {}, false);
+    top("about", lang(25), {}, false);
 }
 
 void TFormZevuRuv::buildToolBar() {
@@ -364,7 +365,10 @@ void TFormZevuRuv::applySettings() {
         p.setColor(QPalette::WindowText, qColor(s.Colors.ColConn));
         connectionLabel_->setPalette(p);
     }
-    lotwCount_->setText(text_.toDisplay(engine_->parts().lotwUsers().countLabel(engine_->texts())));
+    lotwPanel_->setLabelText(lang(170));
+    lotwPanel_->setCountText(text_.toDisplay(engine_->parts().lotwUsers().countLabel(engine_->texts())));
+    lotwPanel_->applyFonts(japanese);
+    lotwPanel_->setColors(qColor(s.Colors.ColBkLOTW), qColor(s.Colors.ColLOTW));
     if (logicalDpiY() > 119) {
         status_[0]->setMinimumWidth(130);
         status_[1]->setMinimumWidth(115);
@@ -548,8 +552,10 @@ bool TFormZevuRuv::handleKey(QWidget* target, QKeyEvent* event) {
         engine_->connections().input().ExecuteShortcut(key - Qt::Key_F1 + 1);
         return true;
     }
-    if (mods == Qt::ShiftModifier && key == Qt::Key_F10)
-        return true; // the shortcut picker
+    if (mods == Qt::ShiftModifier && key == Qt::Key_F10) {
+        openShortcutPicker();
+        return true;
+    }
     if (ctrl && key == Qt::Key_C) {
         if (focusedInput == inputs_[0]) {
             appendToInput(*inputs_[0], QChar(0x03));
@@ -676,19 +682,18 @@ void TFormZevuRuv::openSimulator() {
     connect(
         simulator_, &TFormTest::closedByOperator, this, [this] { inputLine(1).setFocus(); },
         Qt::UniqueConnection);
-    // Over the main window, inside the screen.
     simulator_->adjustSize();
-    const QRect main = frameGeometry();
-    QPoint pos(main.left() + (main.width() - simulator_->width()) / 2,
-               main.top() + (2 * main.height() - height() - simulator_->height()) / 2);
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        pos.setX(std::clamp(pos.x(), 0, std::max(0, area.right() - simulator_->width())));
-        pos.setY(std::clamp(pos.y(), 0, std::max(0, area.bottom() - simulator_->height())));
-    }
-    simulator_->move(pos);
+    placeOverMainWindow(*simulator_, *this);
     simulator_->show();
     simulator_->raise();
+}
+
+void TFormZevuRuv::openShortcutPicker() {
+    if (!picker_)
+        picker_ = new TFormShortcut(
+            engine_->settings(), engine_->texts(), text_,
+            [this](int index) { engine_->connections().input().ExecuteShortcut(index); }, this);
+    picker_->showOver(*this);
 }
 
 void TFormZevuRuv::spotRightClicked(ViewId view, int row, int x) {

@@ -26,6 +26,8 @@ class QStackedWidget;
 
 namespace veluna {
 
+class LotwCheckPanel;
+class TFormShortcut;
 class TFormTest;
 
 class TFormZevuRuv : public QMainWindow,
@@ -60,6 +62,7 @@ public:
     LineGrid& grid(ViewId view) { return *grids_[static_cast<std::size_t>(view)]; }
     QLineEdit& inputLine(int terminal) { return *inputs_[static_cast<std::size_t>(terminal - 1)]; }
     QLineEdit& lotwCheckField() { return *lotwField_; }
+    LotwCheckPanel& lotwPanel() { return *lotwPanel_; }
     QString statusText(int panel) const;
     QAction* menuAction(const QString& objectName) const;
 
@@ -102,6 +105,7 @@ private:
     void nextViewInCycle();
     void recallHistory(bool older);
     void openSimulator();
+    void openShortcutPicker();
     QString lang(int line) const;
 
     ByteText text_;
@@ -112,8 +116,8 @@ private:
     std::array<QWidget*, 7> pages_{};
     std::array<QLineEdit*, 4> inputs_{};
     QStackedWidget* stack_ = nullptr;
+    LotwCheckPanel* lotwPanel_ = nullptr;
     QLineEdit* lotwField_ = nullptr;
-    QLabel* lotwCount_ = nullptr;
     QLabel* connectionLabel_ = nullptr;
     std::array<QLabel*, 3> status_{};
     std::array<QAction*, 7> windowActions_{};
@@ -130,6 +134,7 @@ private:
     bool started_ = false;
     bool confirmExit_ = true;
     TFormTest* simulator_ = nullptr;
+    TFormShortcut* picker_ = nullptr;
     const QEvent* lastKey_ = nullptr;
     QPointer<QWidget> lastKeyTarget_;
 };

@@ -1,9 +1,11 @@
 #include "Connections.h"
 #include "FontMapping.h"
+#include "LotwCheckPanel.h"
 #include "RowColors.h"
 #include "SettingsStore.h"
 #include "SpotClick.h"
 #include "StationDevices.h"
+#include "TFormShortcut.h"
 #include "TFormTest.h"
 #include "TFormZevuRuv.h"
 #include "TempDir.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -204,6 +207,35 @@ TEST_F(MainWindowTest, ShortcutKeysAndThePasswordAnswerGoToTheCurrentTerminal) {
     key(window->inputLine(3), Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return node.received.endsWith("\r\n"); }));
     EXPECT_EQ(node.received, "CAGBE\r\n");
+}
+
+TEST_F(MainWindowTest, ShiftF10OpensThePickerWhoseChoiceGoesToTheCurrentTerminal) {
+    LoopbackNode node;
+    connectTerminal(2, node);
+    node.received.clear();
+    window->engine().settings().Shortcut[2] = "SH/DX 3";
+    key(window->inputLine(2), Qt::Key_F10, Qt::ShiftModifier);
+    auto* picker = window->findChild<TFormShortcut*>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->selectedShortcut(), 1);
+    key(picker->grid(), Qt::Key_Down);
+    key(picker->grid(), Qt::Key_Down);
+    QTest::mouseClick(&picker->txButton(), Qt::LeftButton);
+    EXPECT_FALSE(picker->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return node.received.endsWith("\r\n"); }));
+    EXPECT_EQ(node.received, "SH/DX 3\r\n");
+}
+
+TEST_F(MainWindowTest, TheLotwPanelChecksTheTypedCall) {
+    window->showView(ViewId::LOTW);
+    QLineEdit& field = window->lotwCheckField();
+    EXPECT_TRUE(field.isVisible());
+    QTest::keyClicks(&field, "k1abc");
+    EXPECT_EQ(field.text(), "K1ABC");
+    EXPECT_TRUE(window->lotwPanel().showsUser());
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    EXPECT_FALSE(window->lotwPanel().showsUser());
 }
 
 TEST_F(MainWindowTest, QuickConnectNamesTheNodeInTheConnectionLabel) {

@@ -1,0 +1,125 @@
+#include "FileCommands.h"
+
+#include "Connections.h"
+#include "Engine.h"
+#include "FileChooser.h"
+#include "TFormTXfic.h"
+#include "ViewSaver.h"
+
+#include <QWidget>
+
+namespace veluna {
+
+namespace {
+
+const QString kTextSuffix = QStringLiteral("TXT");
+
+bool& holdFlag(EngineParts& parts, ViewId view) {
+    PipelineState& state = parts.pipeline().state();
+    switch (view) {
+    case ViewId::DX:
+        return state.dxFrozen;
+    case ViewId::Alarm:
+        return state.alarmFrozen;
+    case ViewId::LOTW:
+        return state.lotwFrozen;
+    default:
+        return parts.receiveState().connection(static_cast<int>(view) + 1).ScrollFrozen;
+    }
+}
+
+} // namespace
+
+FileCommands::FileCommands(Engine& engine, const ByteText& text, UserNotifier& notifier, FileChooser& chooser,
+                           QWidget* progressParent, std::filesystem::path& lastFolder, FileCommandHooks hooks)
+    : engine_(engine), text_(text), notifier_(notifier), chooser_(chooser), progressParent_(progressParent),
+      lastFolder_(lastFolder), hooks_(std::move(hooks)) {}
+
+QString FileCommands::lang(int line) const {
+    return text_.toDisplay(engine_.texts()[line]);
+}
+
+void FileCommands::Send1Click() {
+    // "*" rather than "*.*": on this system a file name need not have a dot.
+    const auto file = chooser_.openFile(lang(41), {lang(42) + " (*.txt)", lang(44) + " (*)"}, lastFolder_);
+    if (!file)
+        return;
+    const int terminal = hooks_.currentTerminal();
+    TFormTXfic window(engine_.texts(), text_, *file, progressParent_);
+    if (hooks_.placeWindow)
+        hooks_.placeWindow(window);
+    if (window.run(engine_.connections().sender(), terminal).opened)
+        chosen(*file);
+}
+
+void FileCommands::Receive1Click() {
+    CaptureFiles& captures = engine_.connections().captures();
+    const int terminal = hooks_.currentTerminal();
+    if (captures.active(terminal)) {
+        if (captures.StopCapture(terminal))
+            hooks_.showStatus(text_.toDisplay(engine_.parts().pipeline().state().info(hooks_.shownView())));
+        return;
+    }
+    const auto file = chooser_.saveFile(lang(45), {lang(42) + " (*.txt)"}, kTextSuffix, lastFolder_);
+    if (!file)
+        return;
+    if (!captures.StartCapture(terminal, *file)) {
+        notifier_.show(BoxKind::Error, engine_.texts()[318]);
+        return;
+    }
+    hooks_.showStatus(text_.toDisplay(CaptureFiles::statusText(engine_.texts(), engine_.settings(), *file)));
+    chosen(*file);
+}
+
+void FileCommands::WriteBuf1Click() {
+    const LineView& view = engine_.parts().view(hooks_.shownView());
+    if (view.rowCount() <= 1 && view.text(0).empty()) {
+        notifier_.show(BoxKind::Error, engine_.texts()[317]);
+        return;
+    }
+    const auto file = chooser_.saveFile(lang(46), {lang(42) + " (*.txt)"}, kTextSuffix, lastFolder_);
+    if (!file)
+        return;
+    // The rows are taken as they are now: lines kept arriving while the dialog was open.
+    switch (saveView(view, *file)) {
+    case SaveViewResult::Saved:
+        chosen(*file);
+        break;
+    case SaveViewResult::Empty:
+        notifier_.show(BoxKind::Error, engine_.texts()[317]);
+        break;
+    case SaveViewResult::CannotCreate:
+        notifier_.show(BoxKind::Error, engine_.texts()[318]);
+        break;
+    }
+}
+
+std::string FileCommands::clearQuestion(ViewId view) const {
+    const LanguageText& t = engine_.texts();
+    switch (view) {
+    case ViewId::DX:
+        return t[48];
+    case ViewId::LOTW: {
+        std::string q = t[48];
+        if (const auto at = q.find("DX"); at != std::string::npos)
+            q.replace(at, 2, "LOTW");
+        return q;
+    }
+    case ViewId::Alarm:
+        return t[49];
+    default:
+        return t[47];
+    }
+}
+
+void FileCommands::clearWindow() {
+    const ViewId shown = hooks_.shownView();
+    if (!notifier_.ask(BoxKind::Question, clearQuestion(shown)))
+        return;
+    EngineParts& parts = engine_.parts();
+    parts.view(shown).clear();
+    // An empty view is at its end: the rows that come follow the newest one again.
+    holdFlag(parts, shown) = false;
+}
+
+} // namespace veluna

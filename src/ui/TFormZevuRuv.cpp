@@ -2,6 +2,8 @@
 
 #include "ConnectionLabel.h"
 #include "Connections.h"
+#include "FileChooser.h"
+#include "FileCommands.h"
 #include "FontMapping.h"
 #include "LotwCheckPanel.h"
 #include "QuietPeriod.h"
@@ -13,7 +15,6 @@
 #include "WindowPlacement.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -22,12 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QStyle>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -67,6 +65,7 @@ TFormZevuRuv::TFormZevuRuv(const EngineOptions& options, QWidget* parent)
     setObjectName(QStringLiteral("TFormZevuRuv"));
     setWindowTitle(QStringLiteral("VELUNA 8.3"));
     notifier_.setParent(this);
+    chooser_ = std::make_unique<QtFileChooser>(this);
     EngineOptions o = options;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         o.screenWidth = screen->geometry().width();
@@ -96,8 +95,14 @@ std::optional<std::string> TFormZevuRuv::startUp() {
         return fatal;
     text_.setJapanese(engine_->settings().Language == "JPN");
     setWindowTitle(QStringLiteral("VELUNA 8.3e"));
-    buildMenus();
-    buildToolBar();
+    menus_ = MainMenus::build(
+        *this, [this](int line) { return lang(line); }, engine_->settings(), text_);
+    files_ = std::make_unique<FileCommands>(
+        *engine_, text_, notifier_, *chooser_, this, lastFolder_,
+        FileCommandHooks{[this] { return shownView(); }, [this] { return currentTerminal_; },
+                         [this](const QString& text) { status_[2]->setText(text); },
+                         [this](QWidget& w) { placeOverMainWindow(w, *this); }});
+    connectMenus();
     applySettings();
     started_ = true;
     clock_.start();
@@ -163,168 +168,28 @@ const std::string& TFormZevuRuv::infoText(ViewId view) const {
     return engine_->parts().pipeline().state().info(view);
 }
 
-void TFormZevuRuv::buildMenus() {
-    QMenuBar* bar = menuBar();
-    bar->clear();
-    auto add = [this](QMenu* menu, const QString& name, const QString& text, const QKeySequence& keys,
-                      bool enabled) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        if (!keys.isEmpty()) {
-            a->setShortcut(keys);
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
-        a->setEnabled(enabled);
-        return a;
-    };
-
-    QMenu* file = bar->addMenu(lang(1));
-    sendAction_ = add(file, "sendText", lang(2), QKeySequence(Qt::CTRL | Qt::Key_S), false);
-    captureAction_ = add(file, "capture", lang(3), QKeySequence(Qt::CTRL | Qt::Key_R), false);
-    file->addSeparator();
-    add(file, "saveWindow", lang(5), {}, false);
-    add(file, "clearWindow", lang(6), {}, false);
-    file->addSeparator();
-    connect(add(file, "quit", lang(7), {}, true), &QAction::triggered, this, &QWidget::close);
-
-    const char* kinds[] = {"ANN", "CHAT", "DX", "TALK", "WWV"};
-    QMenu* show = bar->addMenu(lang(8));
-    for (int i = 0; i < 5; ++i)
-        add(show, QStringLiteral("show%1").arg(kinds[i]), kinds[i], QKeySequence(Qt::CTRL | (Qt::Key_F1 + i)),
-            false);
-    QMenu* search = bar->addMenu(lang(9));
-    for (int i = 0; i < 4; ++i)
-        add(search, QStringLiteral("search%1").arg(kinds[i]), kinds[i],
-            QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)), false);
-    // Entries of the bar itself that open a window.
-    auto top = [this, bar](const QString& name, const QString& text, const QKeySequence& keys, bool enabled) {
-        QAction* a = bar->addAction(text);
-        a->setObjectName(name);
-        if (!keys.isEmpty()) {
-            a->setShortcut(keys);
-            a->setShortcutContext(Qt::WindowShortcut);
-            addAction(a);
-        }
-        a->setEnabled(enabled);
-        return a;
-    };
-    top("dxcc", QStringLiteral("DXCC"), QKeySequence(Qt::Key_F8), false);
-    top("iota", QStringLiteral("IOTA"), QKeySequence(Qt::Key_F9), false);
-    top("country", lang(11), QKeySequence(Qt::Key_F10), false);
-
-    QMenu* window = bar->addMenu(lang(13));
-    auto* group = new QActionGroup(this);
-    const QString viewTexts[] = {lang(14) + " 1",       lang(14) + " 2",      lang(14) + " 3",
-                                 lang(14) + " 4",       QStringLiteral("DX"), lang(15),
-                                 QStringLiteral("LOTW")};
-    const int keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7};
+void TFormZevuRuv::connectMenus() {
+    connect(menus_.quit, &QAction::triggered, this, &QWidget::close);
     for (ViewId id : kAllViews) {
-        if (id == ViewId::DX)
-            window->addSeparator();
-        QAction* a = add(window, QStringLiteral("window%1").arg(viewName(id)), viewTexts[at(id)],
-                         QKeySequence(keys[at(id)]), true);
-        a->setCheckable(true);
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, id] { showView(id); });
-        windowActions_[at(id)] = a;
+        connect(menus_.windowEntries[at(id)], &QAction::triggered, this, [this, id] { showView(id); });
+        connect(menus_.viewButtons[at(id)], &QAction::triggered, this, [this, id] { showView(id); });
     }
-    windowActions_[at(ViewId::LOTW)]->setVisible(engine_->settings().LotwSearch);
-
-    connect(top("commands", lang(16), {}, true), &QAction::triggered, this,
-            &TFormZevuRuv::openShortcutPicker);
-    top("scripts", lang(17), {}, false);
-    QMenu* tools = bar->addMenu(lang(18));
-    connect(add(tools, "simulation", lang(10), QKeySequence(Qt::CTRL | Qt::Key_M), true), &QAction::triggered,
-            this, &TFormZevuRuv::openSimulator);
-    tools->addSeparator();
-    add(tools, "updateIota", lang(19), {}, false);
-    add(tools, "updateLotw", lang(20), {}, false);
-    tools->addSeparator();
-    add(tools, "adifDxcc", lang(22) + " (DXCC)", {}, false);
-    add(tools, "adifIota", lang(22) + " (IOTA)", {}, false);
-    add(tools, "lotwReport", lang(23), {}, false);
-    tools->addSeparator();
-    add(tools, "saveDatabases", lang(21), {}, false);
-    add(tools, "exportSettings", lang(24), {}, false);
-    top("options", lang(12), {}, false);
-    top("about", lang(25), {}, false);
-}
-
-void TFormZevuRuv::buildToolBar() {
-    QToolBar* bar = addToolBar(QStringLiteral("main"));
-    bar->setObjectName(QStringLiteral("toolBar"));
-    bar->setMovable(false);
-    QStyle* s = style();
-    txButton_ = bar->addAction(QIcon::fromTheme("document-send", s->standardIcon(QStyle::SP_ArrowUp)), "TX");
-    txButton_->setToolTip(lang(2));
-    txButton_->setEnabled(false);
-    rxButton_ =
-        bar->addAction(QIcon::fromTheme("document-save", s->standardIcon(QStyle::SP_ArrowDown)), "RX");
-    rxButton_->setToolTip(lang(3));
-    rxButton_->setEnabled(false);
-    QAction* clear = bar->addAction(
-        QIcon::fromTheme("edit-clear", s->standardIcon(QStyle::SP_DialogResetButton)), "Clear");
-    clear->setToolTip(lang(6));
-    clear->setEnabled(false);
-    bar->addSeparator();
-    QAction* shdx =
-        bar->addAction(QIcon::fromTheme("document-open", s->standardIcon(QStyle::SP_FileIcon)), "SH/DX");
-    shdx->setToolTip(lang(8));
-    shdx->setEnabled(false);
-    QAction* find = bar->addAction(
-        QIcon::fromTheme("edit-find", s->standardIcon(QStyle::SP_FileDialogContentsView)), "Search");
-    find->setToolTip(lang(9));
-    find->setEnabled(false);
-    bar->addSeparator();
-
-    auto* group = new QActionGroup(this);
-    auto button = [&](ViewId id, const QString& text, int hint) {
-        QAction* a = bar->addAction(text);
-        a->setObjectName(QStringLiteral("button%1").arg(viewName(id)));
-        a->setCheckable(true);
-        a->setToolTip(lang(hint));
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, id] { showView(id); });
-        viewButtons_[at(id)] = a;
-    };
-    for (int t = 1; t <= 4; ++t)
-        button(terminalView(t), QStringLiteral("Mon %1").arg(t), 26);
-    bar->addSeparator();
-    button(ViewId::DX, "DX", 27);
-    button(ViewId::Alarm, "Alarm", 28);
-    button(ViewId::LOTW, "LOTW", 29);
-    viewButtons_[at(ViewId::LOTW)]->setVisible(engine_->settings().LotwSearch);
-    bar->addSeparator();
-    QAction* telnet = bar->addAction(
-        QIcon::fromTheme("network-server", s->standardIcon(QStyle::SP_DriveNetIcon)), "Telnet");
-    telnet->setToolTip(QStringLiteral("Telnet"));
-    telnet->setEnabled(false);
-    bar->addSeparator();
-    QAction* quick =
-        bar->addAction(QIcon::fromTheme("network-connect", s->standardIcon(QStyle::SP_MediaPlay)), "Connect");
-    quick->setObjectName(QStringLiteral("quickConnect"));
-    const auto& qc = engine_->settings().QuickConnect;
-    quick->setToolTip(qc.empty() ? lang(266) : text_.toDisplay(qc));
-    connect(quick, &QAction::triggered, this, [this] { engine_->connections().input().quickConnect(); });
-    bar->addSeparator();
-    soundButton_ = bar->addAction(
-        QIcon::fromTheme("audio-volume-high", s->standardIcon(QStyle::SP_MediaVolume)), "Sound");
-    soundButton_->setCheckable(true);
-    soundButton_->setToolTip(lang(177));
-    soundButton_->setChecked(engine_->settings().Sound);
-    connect(soundButton_, &QAction::toggled, this, [this](bool on) {
+    connect(menus_.commands, &QAction::triggered, this, &TFormZevuRuv::openShortcutPicker);
+    connect(menus_.simulation, &QAction::triggered, this, &TFormZevuRuv::openSimulator);
+    for (QAction* a : {menus_.sendText, menus_.tx})
+        connect(a, &QAction::triggered, this, [this] { files_->Send1Click(); });
+    for (QAction* a : {menus_.capture, menus_.rx})
+        connect(a, &QAction::triggered, this, [this] { files_->Receive1Click(); });
+    connect(menus_.saveWindow, &QAction::triggered, this, [this] { files_->WriteBuf1Click(); });
+    for (QAction* a : {menus_.clearWindow, menus_.clear})
+        connect(a, &QAction::triggered, this, [this] { files_->clearWindow(); });
+    connect(menus_.quickConnect, &QAction::triggered, this,
+            [this] { engine_->connections().input().quickConnect(); });
+    connect(menus_.sound, &QAction::toggled, this, [this](bool on) {
         engine_->settings().Sound = on;
         if (StationDevices* devices = engine_->devices())
             devices->applySoundSettings();
     });
-    bar->addSeparator();
-    connectionLabel_ = new QLabel(bar);
-    connectionLabel_->setObjectName(QStringLiteral("connectionLabel"));
-    QFont big = connectionLabel_->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    connectionLabel_->setFont(big);
-    bar->addWidget(connectionLabel_);
 }
 
 void TFormZevuRuv::buildStatusBar() {
@@ -360,10 +225,10 @@ void TFormZevuRuv::applySettings() {
             in.setFixedHeight(m.height() + m.leading() + 8);
         }
     }
-    if (connectionLabel_) {
-        QPalette p = connectionLabel_->palette();
+    if (menus_.connectionLabel) {
+        QPalette p = menus_.connectionLabel->palette();
         p.setColor(QPalette::WindowText, qColor(s.Colors.ColConn));
-        connectionLabel_->setPalette(p);
+        menus_.connectionLabel->setPalette(p);
     }
     lotwPanel_->setLabelText(lang(170));
     lotwPanel_->setCountText(text_.toDisplay(engine_->parts().lotwUsers().countLabel(engine_->texts())));
@@ -415,16 +280,16 @@ void TFormZevuRuv::SetRunMode(char mode) {
     runMode_ = mode;
     const ViewId shown = shownView();
     const bool monitor = mode == 'M';
-    for (QAction* a : {sendAction_, captureAction_, txButton_, rxButton_}) {
+    for (QAction* a : {menus_.sendText, menus_.capture, menus_.tx, menus_.rx}) {
         if (a)
             a->setEnabled(monitor);
     }
     if (monitor)
         captureChanged(currentTerminal_, captureActive(currentTerminal_));
-    if (windowActions_[at(shown)])
-        windowActions_[at(shown)]->setChecked(true);
-    if (viewButtons_[at(shown)])
-        viewButtons_[at(shown)]->setChecked(true);
+    if (menus_.windowEntries[at(shown)])
+        menus_.windowEntries[at(shown)]->setChecked(true);
+    if (menus_.viewButtons[at(shown)])
+        menus_.viewButtons[at(shown)]->setChecked(true);
     stack_->setCurrentWidget(pages_[at(shown)]);
     LineGrid& g = grid(shown);
     g.showEnd(!monitor);
@@ -460,8 +325,8 @@ void TFormZevuRuv::showView(ViewId view) {
     const char mode = view == ViewId::DX ? 'D' : view == ViewId::Alarm ? 'A' : 'L';
     if (runMode_ == mode)
         return;
-    if (connectionLabel_)
-        connectionLabel_->clear();
+    if (menus_.connectionLabel)
+        menus_.connectionLabel->clear();
     SetRunMode(mode);
 }
 
@@ -622,21 +487,21 @@ void TFormZevuRuv::sendInputLine(int terminal) {
 }
 
 QString TFormZevuRuv::connectionLabel() const {
-    return connectionLabel_ ? connectionLabel_->text() : QString();
+    return menus_.connectionLabel ? menus_.connectionLabel->text() : QString();
 }
 
 void TFormZevuRuv::updateConnectionLabel() {
-    if (!connectionLabel_)
+    if (!menus_.connectionLabel)
         return;
     if (runMode_ != 'M') {
-        connectionLabel_->clear();
+        menus_.connectionLabel->clear();
         return;
     }
     Connections& c = engine_->connections();
     const auto text = connectionLabelText({currentTerminal_, engine_->settings().Interface,
                                            &c.telnet().state(currentTerminal_), c.agw().label()});
     if (text)
-        connectionLabel_->setText(text_.toDisplay(*text));
+        menus_.connectionLabel->setText(text_.toDisplay(*text));
 }
 
 void TFormZevuRuv::connectionChanged(int connection) {
@@ -650,10 +515,10 @@ void TFormZevuRuv::packetLabelChanged(const std::string&) {
 }
 
 void TFormZevuRuv::captureChanged(int terminal, bool active) {
-    if (terminal != currentTerminal_ || !captureAction_)
+    if (terminal != currentTerminal_ || !menus_.capture)
         return;
-    captureAction_->setText(lang(active ? 4 : 3));
-    rxButton_->setToolTip(lang(active ? 4 : 3));
+    menus_.capture->setText(lang(active ? 4 : 3));
+    menus_.rx->setToolTip(lang(active ? 4 : 3));
 }
 
 void TFormZevuRuv::clockTick() {

@@ -8,6 +8,7 @@
 #include "ConnectionObserver.h"
 #include "Engine.h"
 #include "LineGrid.h"
+#include "MainMenus.h"
 #include "SpotPipeline.h"
 #include "TerminalHooks.h"
 #include "WidgetNotifier.h"
@@ -26,6 +27,8 @@ class QStackedWidget;
 
 namespace veluna {
 
+class FileChooser;
+class FileCommands;
 class LotwCheckPanel;
 class TFormShortcut;
 class TFormTest;
@@ -95,8 +98,7 @@ private:
     void updateConnectionLabel();
 
     void buildViews();
-    void buildMenus();
-    void buildToolBar();
+    void connectMenus();
     void buildStatusBar();
     void applySettings();
     bool& holdFlag(ViewId view);
@@ -118,15 +120,11 @@ private:
     QStackedWidget* stack_ = nullptr;
     LotwCheckPanel* lotwPanel_ = nullptr;
     QLineEdit* lotwField_ = nullptr;
-    QLabel* connectionLabel_ = nullptr;
     std::array<QLabel*, 3> status_{};
-    std::array<QAction*, 7> windowActions_{};
-    std::array<QAction*, 7> viewButtons_{};
-    QAction* sendAction_ = nullptr;
-    QAction* captureAction_ = nullptr;
-    QAction* txButton_ = nullptr;
-    QAction* rxButton_ = nullptr;
-    QAction* soundButton_ = nullptr;
+    MainMenus menus_;
+    std::unique_ptr<FileChooser> chooser_;
+    std::unique_ptr<FileCommands> files_;
+    std::filesystem::path lastFolder_; // of the last file chosen in a file dialog of the window
     QTimer clock_;
     int lastSecond_ = -1;
     char runMode_ = 'M';

@@ -238,6 +238,30 @@ TEST_F(MainWindowTest, TheLotwPanelChecksTheTypedCall) {
     EXPECT_FALSE(window->lotwPanel().showsUser());
 }
 
+TEST_F(MainWindowTest, SendAndCaptureFollowTheRunModeAndTheCapture) {
+    QAction* send = window->menuAction("sendText");
+    QAction* capture = window->menuAction("capture");
+    QAction* rx = window->menuAction("rxButton");
+    const QString start = capture->text();
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_TRUE(capture->isEnabled());
+    window->showView(ViewId::Alarm);
+    EXPECT_FALSE(send->isEnabled());
+    EXPECT_FALSE(capture->isEnabled());
+    EXPECT_FALSE(rx->isEnabled());
+    EXPECT_TRUE(window->menuAction("clearWindow")->isEnabled());
+
+    // A capture of terminal 2 changes the entry while terminal 2 is shown, not while terminal 1 is.
+    window->showTerminal(1);
+    ASSERT_TRUE(window->engine().connections().captures().StartCapture(2, dir / "two.txt"));
+    EXPECT_EQ(capture->text(), start);
+    window->showTerminal(2);
+    EXPECT_NE(capture->text(), start);
+    EXPECT_EQ(rx->toolTip(), capture->text());
+    window->engine().connections().captures().StopCapture(2);
+    EXPECT_EQ(capture->text(), start);
+}
+
 TEST_F(MainWindowTest, QuickConnectNamesTheNodeInTheConnectionLabel) {
     LoopbackNode node;
     TTelnetRec rec;

@@ -22,4 +22,18 @@ void EngineParts::applyLineLength(int maxLineLength) {
         v.setMaxLineLength(maxLineLength);
 }
 
+bool& EngineParts::holdFlag(ViewId id) {
+    PipelineState& state = pipeline_.state();
+    switch (id) {
+    case ViewId::DX:
+        return state.dxFrozen;
+    case ViewId::Alarm:
+        return state.alarmFrozen;
+    case ViewId::LOTW:
+        return state.lotwFrozen;
+    default:
+        return receive_.connection(static_cast<int>(id) + 1).ScrollFrozen;
+    }
+}
+
 } // namespace veluna

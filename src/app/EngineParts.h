@@ -40,6 +40,8 @@ public:
     EngineParts& operator=(const EngineParts&) = delete;
 
     LineView& view(ViewId id) { return views_[static_cast<std::size_t>(id)]; }
+    // The view's hold flag: set while the operator has scrolled it away from its newest row.
+    bool& holdFlag(ViewId id);
     const LineView& view(ViewId id) const { return views_[static_cast<std::size_t>(id)]; }
     // The line length of every view follows the settings.
     void applyLineLength(int maxLineLength);

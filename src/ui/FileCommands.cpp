@@ -14,20 +14,6 @@ namespace {
 
 const QString kTextSuffix = QStringLiteral("TXT");
 
-bool& holdFlag(EngineParts& parts, ViewId view) {
-    PipelineState& state = parts.pipeline().state();
-    switch (view) {
-    case ViewId::DX:
-        return state.dxFrozen;
-    case ViewId::Alarm:
-        return state.alarmFrozen;
-    case ViewId::LOTW:
-        return state.lotwFrozen;
-    default:
-        return parts.receiveState().connection(static_cast<int>(view) + 1).ScrollFrozen;
-    }
-}
-
 } // namespace
 
 FileCommands::FileCommands(Engine& engine, const ByteText& text, UserNotifier& notifier, FileChooser& chooser,
@@ -119,7 +105,7 @@ void FileCommands::clearWindow() {
     EngineParts& parts = engine_.parts();
     parts.view(shown).clear();
     // An empty view is at its end: the rows that come follow the newest one again.
-    holdFlag(parts, shown) = false;
+    parts.holdFlag(shown) = false;
 }
 
 } // namespace veluna

@@ -151,17 +151,7 @@ void TFormZevuRuv::buildViews() {
 }
 
 bool& TFormZevuRuv::holdFlag(ViewId view) {
-    auto& state = engine_->parts().pipeline().state();
-    switch (view) {
-    case ViewId::DX:
-        return state.dxFrozen;
-    case ViewId::Alarm:
-        return state.alarmFrozen;
-    case ViewId::LOTW:
-        return state.lotwFrozen;
-    default:
-        return engine_->parts().receiveState().connection(terminalOf(view)).ScrollFrozen;
-    }
+    return engine_->parts().holdFlag(view);
 }
 
 const std::string& TFormZevuRuv::infoText(ViewId view) const {

@@ -98,7 +98,7 @@ void buildMenuBar(MainMenus& m, QMainWindow& window, const std::function<QString
     add(tools, "saveDatabases", lang(21), {}, false);
     add(tools, "exportSettings", lang(24), {}, false);
     top("options", lang(12), {}, false);
-    top("about", lang(25), {}, false);
+    m.about = top("about", lang(25), {}, true);
 }
 
 void buildToolBar(MainMenus& m, QMainWindow& window, const std::function<QString(int)>& lang,

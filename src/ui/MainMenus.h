@@ -31,6 +31,7 @@ struct MainMenus {
     std::array<QAction*, 7> viewButtons{};
     QAction* commands = nullptr;
     QAction* simulation = nullptr;
+    QAction* about = nullptr;
     // Tool bar
     QAction* tx = nullptr;
     QAction* rx = nullptr;

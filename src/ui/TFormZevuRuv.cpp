@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -166,6 +167,7 @@ void TFormZevuRuv::connectMenus() {
     }
     connect(menus_.commands, &QAction::triggered, this, &TFormZevuRuv::openShortcutPicker);
     connect(menus_.simulation, &QAction::triggered, this, &TFormZevuRuv::openSimulator);
+    connect(menus_.about, &QAction::triggered, this, &TFormZevuRuv::openAbout);
     for (QAction* a : {menus_.sendText, menus_.tx})
         connect(a, &QAction::triggered, this, [this] { files_->Send1Click(); });
     for (QAction* a : {menus_.capture, menus_.rx})
@@ -541,6 +543,15 @@ void TFormZevuRuv::openSimulator() {
     placeOverMainWindow(*simulator_, *this);
     simulator_->show();
     simulator_->raise();
+}
+
+void TFormZevuRuv::openAbout() {
+    QMessageBox box(QMessageBox::Information, lang(25),
+                    QStringLiteral("VELUNA 8.3e\n\nA monitor for amateur-radio DX clusters."),
+                    QMessageBox::Ok, this);
+    box.adjustSize();
+    placeOverMainWindow(box, *this);
+    box.exec();
 }
 
 void TFormZevuRuv::openShortcutPicker() {

@@ -108,6 +108,7 @@ private:
     void recallHistory(bool older);
     void openSimulator();
     void openShortcutPicker();
+    void openAbout();
     QString lang(int line) const;
 
     ByteText text_;

@@ -1,5 +1,6 @@
 #include "SoundSet.h"
 
+#include "FolderEntry.h"
 #include "TextUtil.h"
 #include "WavData.h"
 
@@ -9,18 +10,6 @@
 namespace veluna {
 
 namespace {
-
-// An entry of folder whose name equals name without regard to case; empty when there is none.
-std::filesystem::path findNoCase(const std::filesystem::path& folder, const std::string& name,
-                                 bool wantFolder) {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const bool isFolder = entry.is_directory(ec);
-        if (isFolder == wantFolder && equalsNoCase(entry.path().filename().string(), name))
-            return entry.path();
-    }
-    return {};
-}
 
 std::optional<PcmSound> readSound(const std::filesystem::path& file) {
     std::error_code ec;
@@ -91,12 +80,12 @@ std::shared_ptr<const SoundSet> SoundSet::Load(const std::filesystem::path& soun
     set->wavFolder_ = wavFolder;
 
     auto loadFolder = [&](const std::string& folderName, const std::vector<std::string>& files) {
-        const auto folder =
-            folderName.empty() ? std::filesystem::path{} : findNoCase(soundsFolder, folderName, true);
+        const auto folder = folderName.empty() ? std::filesystem::path{}
+                                               : findEntryNoCase(soundsFolder, folderName, EntryKind::Folder);
         for (const std::string& name : files) {
             std::optional<PcmSound> sound;
             if (!folder.empty()) {
-                if (const auto file = findNoCase(folder, name, false); !file.empty())
+                if (const auto file = findEntryNoCase(folder, name, EntryKind::File); !file.empty())
                     sound = readSound(file);
             }
             if (sound)

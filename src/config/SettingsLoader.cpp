@@ -1,5 +1,6 @@
 #include "SettingsLoader.h"
 
+#include "FolderEntry.h"
 #include "LanguageCode.h"
 #include "SettingsCodec.h"
 #include "SettingsLists.h"
@@ -85,7 +86,7 @@ void loadSpelling(Reader& r, TSettings& s, const LoadEnvironment& env) {
     s.CwWavSpelling = r.integer("KeyingWAV", 0) & 1;
     const auto sounds = env.dataFolder / "sounds";
     if (s.CwWavSpelling) {
-        if (!findFolderNoCase(sounds, "cw").empty()) {
+        if (!findEntryNoCase(sounds, "cw", EntryKind::Folder).empty()) {
             s.WavFolder = "CW";
         } else {
             s.CwWavSpelling = false;
@@ -101,7 +102,7 @@ void loadSpelling(Reader& r, TSettings& s, const LoadEnvironment& env) {
     s.SpeechVoice = *voice;
     if (s.SpeechSpelling) {
         s.WavFolder = s.SpeechVoice;
-        if (findFolderNoCase(sounds, s.SpeechVoice).empty()) {
+        if (findEntryNoCase(sounds, s.SpeechVoice, EntryKind::Folder).empty()) {
             s.SpeechSpelling = false;
             s.CwSpelling = true;
         }
@@ -193,15 +194,6 @@ void loadCat(Reader& r, TSettings& s) {
 }
 
 } // namespace
-
-std::filesystem::path findFolderNoCase(const std::filesystem::path& parent, const std::string& name) {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(parent, ec)) {
-        if (entry.is_directory(ec) && equalsNoCase(entry.path().filename().string(), name))
-            return entry.path();
-    }
-    return {};
-}
 
 void LoadSettings(SettingsStore& store, TSettings& s, const LoadEnvironment& env) {
     auto key = store.open(true);

@@ -30,7 +30,4 @@ void LoadSeekCalls(SettingsStore& store, TSettings& settings);
 void LoadNoAlarmCalls(SettingsStore& store, TSettings& settings);
 void LoadChatGroups(SettingsStore& store, TSettings& settings);
 
-// A sub-folder of parent whose name equals name without regard to case; empty when there is none.
-std::filesystem::path findFolderNoCase(const std::filesystem::path& parent, const std::string& name);
-
 } // namespace veluna

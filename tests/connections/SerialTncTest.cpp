@@ -2,7 +2,8 @@
 // received bytes in terminal 1, typed lines, the exit lines at shutdown, and the older flow choice.
 
 #include "EngineRig.h"
-#include "PtyCable.h"
+#include "EventLoopHelpers.h"
+#include "PtyPair.h"
 #include "SettingsCodec.h"
 
 #include <fcntl.h>
@@ -12,9 +13,26 @@
 using namespace veluna;
 using namespace veluna::testing;
 
+namespace {
+
+// What the TNC's end receives until count bytes came or ms passed, with the event loop running (the serial
+// port writes from it).
+std::string readServing(PtyPair& pty, std::size_t count, int ms = 5000) {
+    std::string got;
+    waitUntil(
+        [&] {
+            got += pty.readAvailable();
+            return got.size() >= count;
+        },
+        ms);
+    return got;
+}
+
+} // namespace
+
 TEST(SerialTnc, StartLinesReceivedBytesTypedLinesAndExitLines) {
     EngineRig rig;
-    PtyCable pty(rig.dir.path(), "tnc");
+    PtyPair pty(rig.dir.path(), "tnc");
     rig.integer("Interface", 0);
     rig.integer("COMPortNr", 7);
     rig.text("SerialDevice7", pty.port().string());
@@ -24,10 +42,10 @@ TEST(SerialTnc, StartLinesReceivedBytesTypedLinesAndExitLines) {
     rig.start(1);
 
     EXPECT_TRUE(rig.hooks.messages.empty()) << rig.hooks.messages.front();
-    EXPECT_EQ(pty.read(16), "\x18"
-                            "MYCALL F5XYZ\r"
-                            "\x1b"
-                            "k\r");
+    EXPECT_EQ(readServing(pty, 16), "\x18"
+                                    "MYCALL F5XYZ\r"
+                                    "\x1b"
+                                    "k\r");
 
     // Used as XON/XOFF, and stored as such from now on.
     EXPECT_EQ(rig.engine->settings().SerialFlowIndex, 3);
@@ -50,12 +68,12 @@ TEST(SerialTnc, StartLinesReceivedBytesTypedLinesAndExitLines) {
     EXPECT_TRUE(rig.hasRow(ViewId::T1, "*** CONNECTED to NODE1"));
 
     EXPECT_TRUE(rig.links().input().enter(1, "sh/dx"));
-    EXPECT_EQ(pty.read(6), "sh/dx\r");
+    EXPECT_EQ(readServing(pty, 6), "sh/dx\r");
 
     rig.engine->shutdown();
-    EXPECT_EQ(pty.read(4), "\x18"
-                           "\x1b"
-                           "D\r");
+    EXPECT_EQ(readServing(pty, 4), "\x18"
+                                   "\x1b"
+                                   "D\r");
 }
 
 TEST(SerialTnc, APortThatCannotBeOpenedIsReportedAndTypedLinesStay) {

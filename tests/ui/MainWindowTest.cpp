@@ -1,6 +1,7 @@
 #include "Connections.h"
 #include "FontMapping.h"
 #include "LotwCheckPanel.h"
+#include "PtyPair.h"
 #include "RowColors.h"
 #include "SettingsStore.h"
 #include "SpotClick.h"
@@ -10,7 +11,6 @@
 #include "TFormZevuRuv.h"
 #include "TempDir.h"
 #include "ViewCellDelegate.h"
-#include "radio/PtyPair.h"
 #include "radio/RadioTestSupport.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 // Two connected pseudo-terminals made by socat, standing for a serial cable: VELUNA opens one end as its
-// radio port, the test reads the other end. socat is started in the constructor and stopped in the
-// destructor.
+// serial port (a radio, a TNC), the test plays the device at the other end. socat is started in the
+// constructor and stopped in the destructor.
 
 #include <cerrno>
 #include <chrono>
@@ -73,6 +73,20 @@ public:
     }
     // Whatever arrives within quietMs (for checking that nothing was sent).
     std::string drain(int quietMs = 200) { return read(1 << 20, quietMs); }
+    // What has arrived so far, without waiting (for tests that wait with their event loop running).
+    std::string readAvailable() {
+        std::string got;
+        char buffer[256];
+        ssize_t n;
+        while ((n = ::read(peer_, buffer, sizeof buffer)) > 0)
+            got.append(buffer, static_cast<std::size_t>(n));
+        return got;
+    }
+    // Bytes sent by the device.
+    void write(const std::string& bytes) {
+        if (::write(peer_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            throw std::runtime_error("the device end did not take the bytes");
+    }
 
 private:
     bool exited() {

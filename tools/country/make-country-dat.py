@@ -31,10 +31,12 @@ import csv
 import io
 import os
 import re
-import subprocess
 import sys
 import tempfile
 from decimal import Decimal
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import debian_package  # noqa: E402
 
 # Names the country file gives an entity only to tell it from a `*` entry that is part of it.
 ENTITY_NAMES = {390: "Turkey"}
@@ -43,29 +45,6 @@ MAX_LINE = 80
 MAX_PREFIX = 4
 MAX_NAME = 40
 OVERRIDE = re.compile(r"[(\[<{~]")
-
-
-def fetch_package(workdir):
-    """Downloads hamradio-files into workdir and returns the path of the .deb."""
-    # apt-get warns when its sandbox user cannot write into a private temporary folder; that is harmless,
-    # so its messages are shown only when the download fails.
-    result = subprocess.run(["apt-get", "download", "hamradio-files"], cwd=workdir, capture_output=True,
-                            text=True)
-    if result.returncode != 0:
-        sys.exit("make-country-dat: apt-get download hamradio-files failed:\n" + result.stderr)
-    debs = sorted(f for f in os.listdir(workdir) if f.startswith("hamradio-files_") and f.endswith(".deb"))
-    if not debs:
-        sys.exit("make-country-dat: apt-get download left no hamradio-files package")
-    return os.path.join(workdir, debs[-1])
-
-
-def unpack(deb, workdir):
-    """Unpacks the package; returns the folder with the country files and the package version."""
-    target = os.path.join(workdir, "root")
-    subprocess.run(["dpkg-deb", "-x", deb, target], check=True)
-    version = subprocess.run(["dpkg-deb", "-f", deb, "Version"], check=True, capture_output=True,
-                             text=True).stdout.strip()
-    return os.path.join(target, "usr", "share", "hamradio-files"), version
 
 
 def one_word(name):
@@ -281,8 +260,10 @@ def main():
         if args.cty_dir:
             cty_dir, version = args.cty_dir, args.version or "unknown"
         else:
-            deb = os.path.abspath(args.deb) if args.deb else fetch_package(workdir)
-            cty_dir, version = unpack(deb, workdir)
+            deb = os.path.abspath(args.deb) if args.deb else debian_package.fetch("hamradio-files", workdir,
+                                                                                   "make-country-dat")
+            cty_dir = os.path.join(debian_package.unpack(deb, workdir), "usr", "share", "hamradio-files")
+            version = debian_package.version(deb)
         table = build(load_entities(cty_dir, read_entity_keys(args.keys)))
     notice = LICENSE_TEXT.format(version=version).replace("\n", "\r\n").encode("ascii")
     ok = write_or_check(args.output, table, args.check)

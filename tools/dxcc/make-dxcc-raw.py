@@ -26,9 +26,11 @@ Usage: make-dxcc-raw.py [--deb FILE | --cty-dir DIR] [--keys FILE] [--country FI
 import argparse
 import csv
 import os
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import debian_package  # noqa: E402
 
 RECORD = 44
 PREFIX_LENGTH = 4
@@ -37,24 +39,6 @@ SHORTER = [("Islands", "Is."), ("Island", "I."), ("Republic", "Rep.")]
 
 # Entities the number table still lists as current while the country file no longer has them.
 FORMER_NAMES = {134: "Kingman Reef", 151: "Malyj Vysotskij I."}
-
-
-def fetch_package(workdir):
-    """Downloads hamradio-files into workdir and returns the path of the .deb."""
-    result = subprocess.run(["apt-get", "download", "hamradio-files"], cwd=workdir, capture_output=True,
-                            text=True)
-    if result.returncode != 0:
-        sys.exit("make-dxcc-raw: apt-get download hamradio-files failed:\n" + result.stderr)
-    debs = sorted(f for f in os.listdir(workdir) if f.startswith("hamradio-files_") and f.endswith(".deb"))
-    if not debs:
-        sys.exit("make-dxcc-raw: apt-get download left no hamradio-files package")
-    return os.path.join(workdir, debs[-1])
-
-
-def unpack(deb, workdir):
-    target = os.path.join(workdir, "root")
-    subprocess.run(["dpkg-deb", "-x", deb, target], check=True)
-    return os.path.join(target, "usr", "share", "hamradio-files")
 
 
 def read_entity_keys(path):
@@ -134,6 +118,11 @@ def country_main_prefixes(path):
     return prefixes
 
 
+def cty_folder(deb, workdir):
+    """Unpacks the package; returns the folder with its country files."""
+    return os.path.join(debian_package.unpack(deb, workdir), "usr", "share", "hamradio-files")
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data_dir = os.path.normpath(os.path.join(here, "..", "..", "data"))
@@ -152,7 +141,9 @@ def main():
         if args.cty_dir:
             cty_dir = args.cty_dir
         else:
-            cty_dir = unpack(os.path.abspath(args.deb) if args.deb else fetch_package(workdir), workdir)
+            deb = os.path.abspath(args.deb) if args.deb else debian_package.fetch("hamradio-files", workdir,
+                                                                                   "make-dxcc-raw")
+            cty_dir = cty_folder(deb, workdir)
         seed = entities(read_entity_keys(args.keys), read_country_names(cty_dir))
     data = build(seed)
 

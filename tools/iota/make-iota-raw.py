@@ -27,10 +27,12 @@ Usage: make-iota-raw.py [--deb FILE | --cty-dir DIR] [--keys FILE] [--output FIL
 
 import argparse
 import os
-import subprocess
 import sys
 import tempfile
 import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import debian_package  # noqa: E402
 
 BLOCKS = [("EU", 220), ("AF", 160), ("AN", 60), ("AS", 230), ("NA", 280), ("OC", 330), ("SA", 120)]
 RECORD = 58
@@ -54,24 +56,6 @@ BRITISH_ISLES = {"G", "GM", "GW", "GI", "GD", "GJ", "GU", "EI"}
 
 # Typographic characters of the table and their ASCII forms.
 ASCII_FORMS = {"\u2019": "'", "\u2018": "'", "\u201c": '"', "\u201d": '"', "\u2013": "-", "\u2014": "-"}
-
-
-def fetch_package(workdir):
-    """Downloads cqrlog-data into workdir and returns the path of the .deb."""
-    result = subprocess.run(["apt-get", "download", "cqrlog-data"], cwd=workdir, capture_output=True,
-                            text=True)
-    if result.returncode != 0:
-        sys.exit("make-iota-raw: apt-get download cqrlog-data failed:\n" + result.stderr)
-    debs = sorted(f for f in os.listdir(workdir) if f.startswith("cqrlog-data_") and f.endswith(".deb"))
-    if not debs:
-        sys.exit("make-iota-raw: apt-get download left no cqrlog-data package")
-    return os.path.join(workdir, debs[-1])
-
-
-def unpack(deb, workdir):
-    target = os.path.join(workdir, "root")
-    subprocess.run(["dpkg-deb", "-x", deb, target], check=True)
-    return os.path.join(target, "usr", "share", "cqrlog", "ctyfiles")
 
 
 def read_lines(path):
@@ -163,6 +147,11 @@ def build(groups):
     return bytes(data)
 
 
+def cty_folder(deb, workdir):
+    """Unpacks the package; returns the folder with its country files."""
+    return os.path.join(debian_package.unpack(deb, workdir), "usr", "share", "cqrlog", "ctyfiles")
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     parser = argparse.ArgumentParser(description="Build data/IOTA.RAW from cqrlog-data's iota.tbl")
@@ -179,7 +168,8 @@ def main():
         if args.cty_dir:
             cty_dir = args.cty_dir
         else:
-            cty_dir = unpack(args.deb or fetch_package(workdir), workdir)
+            deb = args.deb or debian_package.fetch("cqrlog-data", workdir, "make-iota-raw")
+            cty_dir = cty_folder(deb, workdir)
         groups = read_groups(cty_dir, read_code_numbers(cty_dir), keys)
     data = build(groups)
 

@@ -13,10 +13,6 @@ namespace veluna {
 
 namespace {
 
-constexpr int kTextDatabase = 165;
-constexpr int kTextStatus = 104;
-constexpr int kTextInProgress = 70;
-constexpr int kTextCompleted = 68;
 constexpr int kTextNotAdif = 168;
 constexpr int kTextNoHeaderEnd = 169;
 
@@ -44,16 +40,12 @@ AwardImportResult AdifImport::ImportAdif(AwardDatabase database, const std::file
     }
 
     const bool dxcc = database == AwardDatabase::Dxcc;
-    progress.showDatabase(texts[kTextDatabase] + ": " + (dxcc ? "DXCC" : "IOTA"));
-    progress.showStatus(texts[kTextStatus] + ": " + texts[kTextInProgress]);
-    progress.showRecords(0);
-    progress.showUpdates(0);
-
     DxccRecordImport dxccImport(context_.dxcc, resolver_);
     IotaRecordImport iotaImport(context_.iota);
-    const RecordCounts counts = runRecordLoop(reader, progress, [&](std::string_view record) {
-        return dxcc ? dxccImport.ImportDxccRecord(record) : iotaImport.ImportIotaRecord(record);
-    });
+    const RecordCounts counts =
+        runRecordLoop(reader, progress, texts, dxcc ? "DXCC" : "IOTA", [&](std::string_view record) {
+            return dxcc ? dxccImport.ImportDxccRecord(record) : iotaImport.ImportIotaRecord(record);
+        });
     result.records = counts.records;
     result.updates = counts.updates;
     result.added = dxccImport.added();
@@ -74,8 +66,7 @@ AwardImportResult AdifImport::ImportAdif(AwardDatabase database, const std::file
         context_.notifier.show(BoxKind::Error, result.error);
         result.status = ImportStatus::SaveFailed;
     }
-    progress.showStatus(texts[kTextStatus] + ": " + texts[kTextCompleted]);
-    progress.finished();
+    showImportCompleted(progress, texts);
     return result;
 }
 

@@ -14,10 +14,6 @@ namespace veluna {
 
 namespace {
 
-constexpr int kTextDatabase = 165;
-constexpr int kTextStatus = 104;
-constexpr int kTextInProgress = 70;
-constexpr int kTextCompleted = 68;
 constexpr int kTextNoHeaderEnd = 169;
 constexpr int kTextNotReport = 172;
 constexpr int kTextNoDxcc = 173;
@@ -84,12 +80,8 @@ AwardImportResult LotwReportImport::ImportLOTWClick(const std::filesystem::path&
         return result;
     }
 
-    progress.showDatabase(texts[kTextDatabase] + ": DXCC");
-    progress.showStatus(texts[kTextStatus] + ": " + texts[kTextInProgress]);
-    progress.showRecords(0);
-    progress.showUpdates(0);
-    const RecordCounts counts =
-        runRecordLoop(reader, progress, [this](std::string_view record) { return importRecord(record); });
+    const RecordCounts counts = runRecordLoop(
+        reader, progress, texts, "DXCC", [this](std::string_view record) { return importRecord(record); });
     result.records = counts.records;
     result.updates = counts.updates;
     context_.lastFolder = std::filesystem::absolute(file).parent_path();
@@ -99,8 +91,7 @@ AwardImportResult LotwReportImport::ImportLOTWClick(const std::filesystem::path&
         context_.notifier.show(BoxKind::Error, result.error);
         result.status = ImportStatus::SaveFailed;
     }
-    progress.showStatus(texts[kTextStatus] + ": " + texts[kTextCompleted]);
-    progress.finished();
+    showImportCompleted(progress, texts);
     return result;
 }
 

@@ -3,11 +3,10 @@
 #include "AtomicFile.h"
 #include "LanguageText.h"
 #include "UserNotifier.h"
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace veluna {
@@ -15,16 +14,6 @@ namespace veluna {
 namespace {
 
 constexpr std::array<const char*, 2> kFiles = {"DXCC.DAT", "IOTA.DAT"};
-
-std::optional<std::string> readWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
 
 } // namespace
 
@@ -53,7 +42,7 @@ BackupOutcome DatabaseBackup::run(const std::filesystem::path& dataFolder,
     std::array<std::string, kFiles.size()> contents;
     std::uintmax_t needed = 0;
     for (std::size_t i = 0; i < kFiles.size(); ++i) {
-        auto bytes = readWhole(dataFolder / kFiles[i]);
+        auto bytes = readWholeFile(dataFolder / kFiles[i]);
         if (!bytes) {
             notifier_.show(BoxKind::Error, texts_[323] + ": " + kFiles[i]);
             return BackupOutcome::SourceUnreadable;

@@ -4,10 +4,9 @@
 #include "DxccFile.h"
 #include "LanguageText.h"
 #include "UserNotifier.h"
+#include "WholeFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace veluna {
 
@@ -39,20 +38,14 @@ std::vector<TDxccRec> DxccDatabase::records() const {
 
 bool DxccDatabase::LoadDxcc(const std::filesystem::path& dataFolder, std::string* error) {
     const auto file = dataFolder / kFileName;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = "cannot open " + file.string();
-        return false;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    const auto bytes = readWholeFile(file);
+    if (!bytes) {
         if (error)
             *error = "cannot read " + file.string();
         return false;
     }
     rows_.clear();
-    for (auto& rec : DxccFile::decode(bytes))
+    for (auto& rec : DxccFile::decode(*bytes))
         rows_.push_back(Row{std::move(rec), {}, {}});
     sortNeeded_ = false;
     changed();

@@ -6,24 +6,13 @@
 #include "IotaFile.h"
 #include "TSettings.h"
 #include "UserNotifier.h"
+#include "WholeFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace veluna {
 
 namespace {
-
-std::optional<std::string> readWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
 
 bool fileExists(const std::filesystem::path& file) {
     std::error_code ec;
@@ -78,13 +67,13 @@ IotaConversionResult IotaConversion::ConvertIota1200() {
     std::error_code ec;
     if (std::filesystem::file_size(rawFile, ec) != IotaFile::kFileSize || ec)
         return fail("IOTA.RAW must be 81200 bytes in size !");
-    const auto raw = readWhole(rawFile);
+    const auto raw = readWholeFile(rawFile);
     if (!raw || raw->size() != IotaFile::kFileSize)
         return fail("Error opening IOTA.RAW !");
     if (fileExists(folder_ / "IOTA.DOS"))
         return fail("A backup file IOTA.DOS already exists, remove it first !");
     const std::string renameFailure = "Unable to rename the old IOTA.DAT to IOTA.DOS, conversion failed !";
-    const auto old = readWhole(folder_ / IotaDatabase::kFileName);
+    const auto old = readWholeFile(folder_ / IotaDatabase::kFileName);
     if (!old || old->size() < IotaFile::kOldStatusSize)
         return fail(renameFailure);
 
@@ -99,13 +88,13 @@ IotaConversionResult IotaConversion::ConvertIota1200() {
 
 IotaConversionResult IotaConversion::ConvertIota69600() {
     std::optional<std::vector<TIotaRec>> raw;
-    if (const auto bytes = readWhole(folder_ / IotaDatabase::kSeedName);
+    if (const auto bytes = readWholeFile(folder_ / IotaDatabase::kSeedName);
         bytes && bytes->size() == IotaFile::kFileSize)
         raw = IotaFile::decode(*bytes);
     if (fileExists(folder_ / "IOTA.199"))
         return fail("A backup file IOTA.199 already exists, remove it first !");
     const std::string renameFailure = "Unable to rename the old IOTA.DAT to IOTA.199, conversion impossible.";
-    const auto old = readWhole(folder_ / IotaDatabase::kFileName);
+    const auto old = readWholeFile(folder_ / IotaDatabase::kFileName);
     if (!old || old->size() < IotaFile::kOldRecordsSize)
         return fail(renameFailure);
 

@@ -3,10 +3,9 @@
 #include "AtomicFile.h"
 #include "IotaFile.h"
 #include "TextUtil.h"
+#include "WholeFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace veluna {
 
@@ -28,19 +27,13 @@ void IotaDatabase::assign(const std::vector<TIotaRec>& records) {
 
 bool IotaDatabase::LoadIota(const std::filesystem::path& dataFolder, std::string* error) {
     const auto file = dataFolder / kFileName;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = "cannot open " + file.string();
-        return false;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || bytes.size() < IotaFile::kFileSize) {
+    const auto bytes = readWholeFile(file);
+    if (!bytes || bytes->size() < IotaFile::kFileSize) {
         if (error)
             *error = "cannot read " + std::to_string(kIotaRecords) + " records from " + file.string();
         return false;
     }
-    assign(IotaFile::decode(std::string_view(bytes).substr(0, IotaFile::kFileSize)));
+    assign(IotaFile::decode(std::string_view(*bytes).substr(0, IotaFile::kFileSize)));
     return true;
 }
 

@@ -7,9 +7,8 @@
 #include "LanguageText.h"
 #include "TSettings.h"
 #include "UserNotifier.h"
+#include "WholeFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -19,13 +18,10 @@ namespace {
 
 // The first 1400 records of a file; nullopt when it cannot be read or is shorter.
 std::optional<std::string> readRecords(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    auto bytes = readWholeFile(file);
+    if (!bytes || bytes->size() < IotaFile::kFileSize)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || bytes.size() < IotaFile::kFileSize)
-        return std::nullopt;
-    bytes.resize(IotaFile::kFileSize);
+    bytes->resize(IotaFile::kFileSize);
     return bytes;
 }
 

@@ -1,7 +1,7 @@
 #include "CountryTable.h"
 
-#include <fstream>
-#include <iterator>
+#include "WholeFile.h"
+
 #include <sys/stat.h>
 
 namespace veluna {
@@ -11,16 +11,6 @@ namespace {
 // A file changed less than this before it was read may change again without a visible change of its
 // modification time (file systems stamp times at the granularity of the kernel's clock tick).
 constexpr long long kTimeStampTrustSeconds = 2;
-
-std::optional<std::string> readWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return content;
-}
 
 } // namespace
 
@@ -53,7 +43,7 @@ void CountryTable::rebuild(const FileIdentity& identity) {
     const auto readAt = std::chrono::system_clock::now();
     std::optional<std::string> content;
     if (identity.exists)
-        content = readWhole(file_);
+        content = readWholeFile(file_);
     identity_ = content ? identity : FileIdentity{};
     const long long readSeconds =
         std::chrono::duration_cast<std::chrono::seconds>(readAt.time_since_epoch()).count();

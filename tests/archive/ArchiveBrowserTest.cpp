@@ -2,8 +2,8 @@
 #include "ArchiveRewrite.h"
 #include "ArchiveTestSupport.h"
 #include "LanguageText.h"
+#include "RecordingNotifier.h"
 #include "TempDir.h"
-#include "UserNotifier.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,6 @@ using namespace veluna;
 using namespace veluna::testing;
 
 namespace {
-
-struct Box {
-    BoxKind kind;
-    std::string text;
-};
-
-class RecordingNotifier : public UserNotifier {
-public:
-    void show(BoxKind kind, const std::string& text) override { boxes.push_back({kind, text}); }
-    bool ask(BoxKind kind, const std::string& text) override {
-        boxes.push_back({kind, text});
-        return answer;
-    }
-    bool answer = true;
-    std::vector<Box> boxes;
-};
 
 // Record i of a test archive: its number shows in the call column.
 std::string numbered(int i) {
@@ -239,11 +223,11 @@ TEST_F(ArchiveBrowserTest, PurgeDropsTheMarkedRecordsAndKeepsTheBackup) {
     EXPECT_EQ(browser.recordCount(), 3u);
     EXPECT_EQ(browser.selectedRow(), 3);
     EXPECT_EQ(browser.statusText(), "3:3");
-    ASSERT_EQ(notifier.boxes.size(), 2u);
-    EXPECT_EQ(notifier.boxes[0].kind, BoxKind::Question);
-    EXPECT_EQ(notifier.boxes[0].text, "Delete all marked records from this archive?");
-    EXPECT_EQ(notifier.boxes[1].kind, BoxKind::Information);
-    EXPECT_EQ(notifier.boxes[1].text, "Done. The old archive was kept as a .BAK file.");
+    ASSERT_EQ(notifier.boxes().size(), 2u);
+    EXPECT_EQ(notifier.boxes()[0].kind, BoxKind::Question);
+    EXPECT_EQ(notifier.boxes()[0].text, "Delete all marked records from this archive?");
+    EXPECT_EQ(notifier.boxes()[1].kind, BoxKind::Information);
+    EXPECT_EQ(notifier.boxes()[1].text, "Done. The old archive was kept as a .BAK file.");
     EXPECT_FALSE(std::filesystem::exists(dir / "DXINFO.DAT.tmp"));
     EXPECT_FALSE(std::filesystem::exists(dir / "DXINFO.BAK.tmp"));
 
@@ -275,7 +259,7 @@ TEST_F(ArchiveBrowserTest, TrimKeepsTheRecordsFromTheSelectedOne) {
     ASSERT_TRUE(browser.trim());
     EXPECT_EQ(dat(), before);
     EXPECT_EQ(readBytes(dir / "DXINFO.BAK"), before);
-    EXPECT_EQ(notifier.boxes[0].text, "Delete all records before the selected one from this archive?");
+    EXPECT_EQ(notifier.boxes()[0].text, "Delete all records before the selected one from this archive?");
 
     browser.End();
     ASSERT_TRUE(browser.trim());
@@ -303,15 +287,16 @@ TEST_F(ArchiveBrowserTest, ACancelledOrFailedRewriteLeavesTheArchive) {
 
     // The new file cannot be made: the archive stays whole and no backup replaces the old one.
     notifier.answer = true;
-    notifier.boxes.clear();
+    notifier.clear();
     writeBytes(dir / "DXINFO.BAK", "older");
     std::filesystem::create_directories(dir / "DXINFO.DAT.tmp" / "blocked");
     EXPECT_FALSE(browser.purge());
     EXPECT_EQ(dat(), marked);
     EXPECT_EQ(readBytes(dir / "DXINFO.BAK"), "older");
-    ASSERT_EQ(notifier.boxes.size(), 2u);
-    EXPECT_EQ(notifier.boxes[1].kind, BoxKind::Error);
-    EXPECT_EQ(notifier.boxes[1].text.rfind("Unable to create the file. ", 0), 0u) << notifier.boxes[1].text;
+    ASSERT_EQ(notifier.boxes().size(), 2u);
+    EXPECT_EQ(notifier.boxes()[1].kind, BoxKind::Error);
+    EXPECT_EQ(notifier.boxes()[1].text.rfind("Unable to create the file. ", 0), 0u)
+        << notifier.boxes()[1].text;
     EXPECT_EQ(browser.recordCount(), 5u);
 }
 
@@ -321,8 +306,8 @@ TEST_F(ArchiveBrowserTest, UnreadableOrEmptyArchivesDoNotOpen) {
     writeBytes(dir / "WWVINFO.DAT", "not a whole record");
     ArchiveBrowser empty(dir.path(), ArchiveKind::Wwv, texts, notifier);
     EXPECT_FALSE(empty.open());
-    ASSERT_EQ(notifier.boxes.size(), 2u);
-    EXPECT_EQ(notifier.boxes[0].text, "Unable to read the file: TALKINFO.DAT");
-    EXPECT_EQ(notifier.boxes[1].text, "This archive is empty.");
-    EXPECT_EQ(notifier.boxes[1].kind, BoxKind::Error);
+    ASSERT_EQ(notifier.boxes().size(), 2u);
+    EXPECT_EQ(notifier.boxes()[0].text, "Unable to read the file: TALKINFO.DAT");
+    EXPECT_EQ(notifier.boxes()[1].text, "This archive is empty.");
+    EXPECT_EQ(notifier.boxes()[1].kind, BoxKind::Error);
 }

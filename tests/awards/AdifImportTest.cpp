@@ -150,7 +150,7 @@ TEST_F(DxccImport, QsosOfNoEntitySkipQuietly) {
     EXPECT_EQ(r.records, 5);
     EXPECT_EQ(r.updates, 0);
     EXPECT_FALSE(r.added);
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.shown().empty());
 }
 
 TEST_F(DxccImport, AnEmptyKeyDoesNotPickAnEntityAddedWithoutPrefix) {
@@ -203,11 +203,11 @@ TEST_F(DxccImport, ABrokenFileChangesNothing) {
          ImportStatus::NoHeaderEnd, "Text 169"},
     };
     for (const auto& c : cases) {
-        notifier.shown.clear();
+        notifier.clear();
         const auto r = importDxcc(c.text);
         EXPECT_EQ(r.status, c.status) << c.text;
-        ASSERT_EQ(notifier.shown.size(), 1u) << c.text;
-        EXPECT_EQ(notifier.shown[0], std::make_pair(BoxKind::Error, std::string(c.message)));
+        ASSERT_EQ(notifier.shown().size(), 1u) << c.text;
+        EXPECT_EQ(notifier.shown()[0], (Box{BoxKind::Error, c.message}));
         EXPECT_EQ(readBytes(dir / "DXCC.DAT"), before);
         EXPECT_FALSE(std::filesystem::exists(dir / "DXCC.BAK"));
     }

@@ -42,7 +42,7 @@ TEST_F(AdifTestFile, ImportsEveryQsoIntoTheDxccDatabase) {
     EXPECT_EQ(r.records, 6191);
     EXPECT_EQ(r.updates, 638);
     EXPECT_FALSE(r.added);
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.shown().empty());
 
     DxccDatabase again;
     ASSERT_TRUE(again.LoadDxcc(dir.path()));

@@ -1,31 +1,19 @@
 #pragma once
 
-// Helpers shared by the award database tests: a recording notifier, DXCC records, and IOTA files built
-// from a pattern.
+// Helpers shared by the award database tests: numbered language texts, DXCC records, and IOTA files built
+// from a pattern. The tests take their notifier from RecordingNotifier.h, included here for them.
 
 #include "DxccFile.h"
 #include "IotaBlocks.h"
 #include "IotaFile.h"
 #include "LanguageText.h"
-#include "UserNotifier.h"
+#include "RecordingNotifier.h"
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace veluna::testing {
-
-struct RecordingNotifier : UserNotifier {
-    bool answer = true;
-    std::vector<std::pair<BoxKind, std::string>> shown;
-    std::vector<std::pair<BoxKind, std::string>> asked;
-    void show(BoxKind kind, const std::string& text) override { shown.emplace_back(kind, text); }
-    bool ask(BoxKind kind, const std::string& text) override {
-        asked.emplace_back(kind, text);
-        return answer;
-    }
-};
 
 // Every entry reads "Text n".
 inline LanguageText numberedTexts() {

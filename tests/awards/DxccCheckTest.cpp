@@ -4,8 +4,8 @@
 #include "DxccPrefixCheck.h"
 #include "LanguageText.h"
 #include "PrefixResolver.h"
+#include "RecordingNotifier.h"
 #include "TempDir.h"
-#include "UserNotifier.h"
 
 #include <gtest/gtest.h>
 
@@ -124,14 +124,6 @@ TEST(CallPattern, TheFourForms) {
     EXPECT_FALSE(matchesCallPattern(padRight("DK*", 12), call));
 }
 
-namespace {
-struct Recorder : UserNotifier {
-    std::vector<std::string> shown;
-    void show(BoxKind, const std::string& text) override { shown.push_back(text); }
-    bool ask(BoxKind, const std::string&) override { return true; }
-};
-} // namespace
-
 TEST(DxccPrefixCheck, RepairsALoneSyAndReportsEverythingElse) {
     TempDir dir;
     writeBytes(dir / "COUNTRY.DAT", "#DL#\r\nDL   Germany   28 14 -1.0 51.00 10.00\r\n"
@@ -140,13 +132,13 @@ TEST(DxccPrefixCheck, RepairsALoneSyAndReportsEverythingElse) {
     ASSERT_TRUE(prefixes.LoadCountryPrefixes(dir / "COUNTRY.DAT"));
     LanguageText texts;
     texts.set(106, "Unknown prefixes");
-    Recorder notifier;
+    RecordingNotifier notifier;
 
     DxccDatabase db;
     db.append(entity("DL", "---------------"));
     db.append(entity("SY", "W--------------"));
     EXPECT_TRUE(CheckDxccPrefixes(db, prefixes, dir.path(), texts, notifier).empty());
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.shown().empty());
     EXPECT_EQ(db.record(db.findExact("SV/A")).Paper[0], 'W');
     EXPECT_TRUE(std::filesystem::exists(dir / "DXCC.DAT")); // saved at once
 
@@ -158,7 +150,7 @@ TEST(DxccPrefixCheck, RepairsALoneSyAndReportsEverythingElse) {
     two.append(gone);
     EXPECT_EQ(CheckDxccPrefixes(two, prefixes, dir.path(), texts, notifier),
               (std::vector<std::string>{"SY", "XX9"}));
-    EXPECT_EQ(notifier.shown, (std::vector<std::string>{"Unknown prefixes: SY,XX9"}));
+    EXPECT_EQ(notifier.shownTexts(), (std::vector<std::string>{"Unknown prefixes: SY,XX9"}));
     EXPECT_EQ(two.findExact("SV/A"), 0);
 }
 
@@ -170,7 +162,7 @@ TEST(DxccPrefixCheck, ShippedDatabaseAgreesWithTheShippedCountryTable) {
     DxccDatabase db;
     ASSERT_TRUE(db.LoadDxcc(dir.path()));
     LanguageText texts;
-    Recorder notifier;
+    RecordingNotifier notifier;
     EXPECT_TRUE(CheckDxccPrefixes(db, prefixes, dir.path(), texts, notifier).empty());
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.shown().empty());
 }

@@ -148,8 +148,8 @@ TEST(DxccDatabase, DeletingAsksFirst) {
     notifier.answer = true;
     EXPECT_TRUE(db.DelCountry(2, notifier, texts));
     EXPECT_EQ(prefixes(db), (std::vector<std::string>{"DL  ", "VK  "}));
-    ASSERT_EQ(notifier.asked.size(), 2u);
-    EXPECT_EQ(notifier.asked[1], std::make_pair(BoxKind::Question, std::string("Text 91")));
+    ASSERT_EQ(notifier.asked().size(), 2u);
+    EXPECT_EQ(notifier.asked()[1], (Box{BoxKind::Question, "Text 91"}));
     EXPECT_TRUE(db.sortNeeded());
 }
 

@@ -28,8 +28,8 @@ struct ConversionFixture : ::testing::Test {
     void writeRaw() { writeBytes(dir / "IOTA.RAW", IotaFile::encode(raw())); }
     std::vector<TIotaRec> converted() { return IotaFile::decode(readBytes(dir / "IOTA.DAT")); }
     std::string onlyError() {
-        EXPECT_EQ(notifier.shown.size(), 1u);
-        return notifier.shown.empty() ? "" : notifier.shown[0].second;
+        EXPECT_EQ(notifier.shown().size(), 1u);
+        return notifier.shown().empty() ? "" : notifier.shown()[0].text;
     }
 };
 
@@ -52,7 +52,7 @@ TEST_F(ConversionFixture, StatusBytesKeepTheirReferencesAndEverythingElseComesFr
     const std::string old = readBytes(std::filesystem::path(VELUNA_FIXTURES) / "awards" / "IOTA1200.DAT");
     writeBytes(dir / "IOTA.DAT", old);
     ASSERT_TRUE(conversion.ConvertIota1200().ok) << onlyError();
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.shown().empty());
     EXPECT_EQ(readBytes(dir / "IOTA.DOS"), old);
 
     const auto recs = converted();
@@ -72,7 +72,7 @@ TEST_F(ConversionFixture, StatusBytesKeepTheirReferencesAndEverythingElseComesFr
     EXPECT_EQ(saves, 1);
 
     // A second attempt finds the backup and stops.
-    notifier.shown.clear();
+    notifier.clear();
     writeBytes(dir / "IOTA.DAT", old);
     const auto again = conversion.ConvertIota1200();
     EXPECT_FALSE(again.ok);
@@ -92,7 +92,7 @@ TEST_F(ConversionFixture, TheStatusConversionNeedsAWholeReferenceList) {
         {std::string(81199, ' '), "IOTA.RAW must be 81200 bytes in size !"},
     };
     for (const auto& c : cases) {
-        notifier.shown.clear();
+        notifier.clear();
         std::filesystem::remove(dir / "IOTA.RAW");
         if (!c.raw.empty())
             writeBytes(dir / "IOTA.RAW", c.raw);
@@ -100,7 +100,7 @@ TEST_F(ConversionFixture, TheStatusConversionNeedsAWholeReferenceList) {
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.fatalText, c.text);
         EXPECT_EQ(onlyError(), c.text);
-        EXPECT_EQ(notifier.shown[0].first, BoxKind::Error);
+        EXPECT_EQ(notifier.shown()[0].kind, BoxKind::Error);
         EXPECT_FALSE(std::filesystem::exists(dir / "IOTA.DOS"));
     }
     EXPECT_EQ(saves, 0);
@@ -144,7 +144,7 @@ TEST_F(ConversionFixture, WithoutAListOldRecordsStayAndNewSlotsAreBlank) {
     EXPECT_EQ(trimRight(recs[220].Name), "Old group 180");                                // AF-001
     EXPECT_EQ(settings.IotaLast[0], 170); // EU-171 .. EU-180 have no name
 
-    notifier.shown.clear();
+    notifier.clear();
     writeBytes(dir / "IOTA.DAT", IotaFile::encode(old));
     EXPECT_EQ(conversion.ConvertIota69600().fatalText,
               "A backup file IOTA.199 already exists, remove it first !");

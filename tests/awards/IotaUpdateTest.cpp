@@ -41,10 +41,8 @@ TEST_F(UpdateFixture, RecordsTakeTheNewListAndKeepTheirStatus) {
     writeBytes(dir / "IOTA.DAT", old);
     ASSERT_EQ(run(), IotaUpdateOutcome::Done);
 
-    EXPECT_EQ(notifier.asked,
-              (std::vector<std::pair<BoxKind, std::string>>{{BoxKind::Question, "Text 327"}}));
-    EXPECT_EQ(notifier.shown,
-              (std::vector<std::pair<BoxKind, std::string>>{{BoxKind::Information, "Text 68"}}));
+    EXPECT_EQ(notifier.asked(), (std::vector<Box>{{BoxKind::Question, "Text 327"}}));
+    EXPECT_EQ(notifier.shown(), (std::vector<Box>{{BoxKind::Information, "Text 68"}}));
     EXPECT_EQ(readBytes(dir / "IOTA.SAV"), old);
     // The database in memory is the new file.
     EXPECT_EQ(db.record(5).Status, 'C');
@@ -81,14 +79,13 @@ TEST_F(UpdateFixture, FailuresChangeNothing) {
             writeBytes(dir / "IOTA.RAW", IotaFile::encode(rawRecords()));
         if (c.dat)
             writeBytes(dir / "IOTA.DAT", old);
-        notifier.shown.clear();
+        notifier.clear();
         notifier.answer = c.confirm;
         EXPECT_EQ(run(), c.outcome);
         if (c.message.empty())
-            EXPECT_TRUE(notifier.shown.empty());
+            EXPECT_TRUE(notifier.shown().empty());
         else
-            EXPECT_EQ(notifier.shown,
-                      (std::vector<std::pair<BoxKind, std::string>>{{BoxKind::Error, c.message}}));
+            EXPECT_EQ(notifier.shown(), (std::vector<Box>{{BoxKind::Error, c.message}}));
         if (c.dat) {
             EXPECT_EQ(readBytes(dir / "IOTA.DAT"), old);
         }
@@ -106,6 +103,6 @@ TEST_F(UpdateFixture, WhenTheCopyCannotBeKeptTheUpdateStops) {
     std::filesystem::create_directory(dir / "IOTA.SAV");
     std::filesystem::create_directory(dir / "IOTA.SAV" / "busy");
     EXPECT_EQ(run(), IotaUpdateOutcome::NotKept);
-    EXPECT_EQ(notifier.shown, (std::vector<std::pair<BoxKind, std::string>>{{BoxKind::Error, "Text 322"}}));
+    EXPECT_EQ(notifier.shown(), (std::vector<Box>{{BoxKind::Error, "Text 322"}}));
     EXPECT_EQ(readBytes(dir / "IOTA.DAT"), old);
 }

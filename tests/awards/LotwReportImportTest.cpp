@@ -25,7 +25,7 @@ TEST_F(LotwImport, ConfirmsTheLotwLettersOfTheModeAndBandColumns) {
         EXPECT_EQ(paper(p), "---------------") << p;
     EXPECT_TRUE(std::filesystem::exists(dir / "DXCC.BAK"));
     EXPECT_EQ(lastFolder, kFixtures);
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.shown().empty());
 }
 
 TEST_F(LotwImport, ASecondImportOfTheSameReportCountsNothing) {
@@ -64,11 +64,11 @@ TEST_F(LotwImport, RefusesWhatIsNotAReport) {
         {noHeaderEnd, ImportStatus::NoHeaderEnd, "Text 169"},
     };
     for (const auto& c : cases) {
-        notifier.shown.clear();
+        notifier.clear();
         const auto r = importLotw(c.text);
         EXPECT_EQ(r.status, c.status) << c.message;
-        ASSERT_EQ(notifier.shown.size(), 1u);
-        EXPECT_EQ(notifier.shown[0], std::make_pair(BoxKind::Error, std::string(c.message)));
+        ASSERT_EQ(notifier.shown().size(), 1u);
+        EXPECT_EQ(notifier.shown()[0], (Box{BoxKind::Error, c.message}));
         EXPECT_EQ(readBytes(dir / "DXCC.DAT"), before);
         EXPECT_FALSE(std::filesystem::exists(dir / "DXCC.BAK"));
     }

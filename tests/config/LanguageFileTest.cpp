@@ -1,8 +1,8 @@
 #include "LanguageFile.h"
 #include "LanguageList.h"
 #include "LanguageText.h"
+#include "RecordingNotifier.h"
 #include "TempDir.h"
-#include "UserNotifier.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,6 @@ using namespace veluna;
 using namespace veluna::testing;
 
 namespace {
-
-struct RecordingNotifier : UserNotifier {
-    bool answer = true;
-    std::vector<std::string> shown;
-    std::vector<std::string> asked;
-    void show(BoxKind, const std::string& text) override { shown.push_back(text); }
-    bool ask(BoxKind, const std::string& text) override {
-        asked.push_back(text);
-        return answer;
-    }
-};
 
 // Entries 1..count as "Entry n", CR LF after each.
 std::string entries(int count, int from = 1) {
@@ -90,7 +79,7 @@ TEST(LanguageFile, MissingFileWithYesTakesAnotherFileAndKeepsTheCode) {
     const auto r = LoadLanguageFile(dir.path(), "FRA", t, notifier);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.file.filename(), "VLNMSG83.ENU");
-    EXPECT_EQ(notifier.asked,
+    EXPECT_EQ(notifier.askedTexts(),
               (std::vector<std::string>{
                   "Language file VLNMSG83.FRA not found, try to find another language file ?"}));
     EXPECT_EQ(t[2], "Entry 2");
@@ -120,7 +109,7 @@ TEST(LanguageFile, FatalTexts) {
         const auto r = LoadLanguageFile(dir.path(), c.code, t, notifier);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.fatalText, c.fatal);
-        EXPECT_EQ(notifier.shown, (std::vector<std::string>{c.fatal}));
+        EXPECT_EQ(notifier.shownTexts(), (std::vector<std::string>{c.fatal}));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "OperatorInput.h"
 #include "ReceiveState.h"
 #include "ReconnectTimer.h"
+#include "RecordingNotifier.h"
 #include "ScriptFolder.h"
 #include "ScriptRunner.h"
 #include "SendDispatch.h"
@@ -22,7 +23,6 @@
 #include "TerminalRows.h"
 #include "TerminalWriter.h"
 #include "TextSender.h"
-#include "UserNotifier.h"
 
 #include <deque>
 #include <functional>
@@ -31,22 +31,6 @@
 #include <vector>
 
 namespace veluna::testing {
-
-struct Box {
-    BoxKind kind;
-    std::string text;
-};
-
-class RecordingNotifier : public UserNotifier {
-public:
-    void show(BoxKind kind, const std::string& text) override { boxes.push_back({kind, text}); }
-    bool ask(BoxKind kind, const std::string& text) override {
-        boxes.push_back({kind, text});
-        return answer;
-    }
-    std::vector<Box> boxes;
-    bool answer = true;
-};
 
 class FakeSocket : public TcpTransport {
 public:

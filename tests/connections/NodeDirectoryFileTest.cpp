@@ -67,7 +67,7 @@ TEST(NodeDirectoryFile, ThreeRecordsLoadAsTwelveRowsAndSaveBackExactly) {
     std::string expected = three;
     expected[53 + 48] = 'S';
     EXPECT_EQ(readBytes(f / "TELNET.DAT"), expected);
-    EXPECT_TRUE(f.notifier.shown.empty());
+    EXPECT_TRUE(f.notifier.shown().empty());
 }
 
 TEST(NodeDirectoryFile, PortOnlyRecordSurvivesAndEmptyRecordIsDropped) {
@@ -105,9 +105,9 @@ TEST(NodeDirectoryFile, FailedSaveIsReportedAndChangesNothing) {
     f.block("TELNET.DAT.tmp");
 
     EXPECT_FALSE(f.file.SaveNodeDirectory(f.directory));
-    ASSERT_EQ(f.notifier.shown.size(), 1u);
-    EXPECT_EQ(f.notifier.shown[0].first, BoxKind::Error);
-    EXPECT_NE(f.notifier.shown[0].second.find("TELNET.DAT was not saved"), std::string::npos);
+    ASSERT_EQ(f.notifier.shown().size(), 1u);
+    EXPECT_EQ(f.notifier.shown()[0].kind, BoxKind::Error);
+    EXPECT_NE(f.notifier.shown()[0].text.find("TELNET.DAT was not saved"), std::string::npos);
     EXPECT_TRUE(f.directory.DirectoryModified());
     EXPECT_EQ(f.directory.record(1).name(), "CHANGED");
     EXPECT_EQ(readBytes(f / "TELNET.DAT"), readBytes(fixture("three-nodes.DAT")));
@@ -165,7 +165,7 @@ TEST(NodeDirectoryFile, StartupMakesSureThereIsADirectory) {
         if (fs::exists(f / "TELNET.SAV")) {
             EXPECT_EQ(readBytes(f / "TELNET.SAV"), before) << c.what;
         }
-        EXPECT_TRUE(f.notifier.shown.empty()) << c.what;
+        EXPECT_TRUE(f.notifier.shown().empty()) << c.what;
     }
 }
 
@@ -207,8 +207,8 @@ TEST(NodeDirectoryFile, StartupEndsTheRunWhenTheFilesCannotBeSetUp) {
         const std::string datBefore = f.content("TELNET.DAT");
         const std::string rawBefore = f.content("TELNET.RAW");
         EXPECT_EQ(f.file.checkAtStartup(f.directory), c.text) << c.what;
-        ASSERT_EQ(f.notifier.shown.size(), 1u) << c.what;
-        EXPECT_EQ(f.notifier.shown[0], std::make_pair(BoxKind::Error, c.text)) << c.what;
+        ASSERT_EQ(f.notifier.shown().size(), 1u) << c.what;
+        EXPECT_EQ(f.notifier.shown()[0], (Box{BoxKind::Error, c.text})) << c.what;
         // Nothing the operator had is lost.
         EXPECT_EQ(fs::is_symlink(f / "TELNET.DAT"), std::string(c.what).find("link") != std::string::npos);
         EXPECT_EQ(f.content("TELNET.DAT"), datBefore) << c.what;

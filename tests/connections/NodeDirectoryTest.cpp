@@ -153,14 +153,14 @@ TEST(NodeDirectory, DeleteAsksFirst) {
     EXPECT_FALSE(d.DelEnreg(1, notifier, texts));
     EXPECT_EQ(d.record(1).name(), "N1");
     EXPECT_FALSE(d.DirectoryModified());
-    ASSERT_EQ(notifier.asked.size(), 1u);
-    EXPECT_EQ(notifier.asked[0], std::make_pair(BoxKind::Question, std::string("Delete this node?")));
+    ASSERT_EQ(notifier.asked().size(), 1u);
+    EXPECT_EQ(notifier.asked()[0], (Box{BoxKind::Question, "Delete this node?"}));
 
     notifier.answer = true;
     EXPECT_TRUE(d.DelEnreg(1, notifier, texts));
     EXPECT_EQ(d.record(1).name(), "N2");
     EXPECT_FALSE(d.DelEnreg(20, notifier, texts));
-    EXPECT_EQ(notifier.asked.size(), 2u); // no question for a row that does not exist
+    EXPECT_EQ(notifier.asked().size(), 2u); // no question for a row that does not exist
 }
 
 TEST(NodeDirectory, InsertAndAppendAddEmptyRows) {

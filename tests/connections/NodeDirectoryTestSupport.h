@@ -1,25 +1,12 @@
 #pragma once
 
+#include "RecordingNotifier.h"
 #include "TTelnetRec.h"
-#include "UserNotifier.h"
 
 #include <filesystem>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace veluna::testing {
-
-struct RecordingNotifier : UserNotifier {
-    bool answer = true;
-    std::vector<std::pair<BoxKind, std::string>> shown;
-    std::vector<std::pair<BoxKind, std::string>> asked;
-    void show(BoxKind kind, const std::string& text) override { shown.emplace_back(kind, text); }
-    bool ask(BoxKind kind, const std::string& text) override {
-        asked.emplace_back(kind, text);
-        return answer;
-    }
-};
 
 inline TTelnetRec node(const std::string& name, const std::string& host = "", const std::string& port = "",
                        char type = ' ') {

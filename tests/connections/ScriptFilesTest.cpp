@@ -80,7 +80,7 @@ TEST(ScriptFolder, NewCopyDeleteAndTheirMessages) {
     rig.writeScript("login", "TERM 2\nTX ESC C 192.0.2.10:7300\n");
 
     EXPECT_FALSE(f.create("login"));
-    EXPECT_EQ(rig.notifier.boxes.back().text, rig.texts[135]);
+    EXPECT_EQ(rig.notifier.boxes().back().text, rig.texts[135]);
     EXPECT_EQ(readBytes(rig.dir / "scripts" / "login"), "TERM 2\nTX ESC C 192.0.2.10:7300\n");
 
     ASSERT_TRUE(f.create("copy", "login"));
@@ -91,13 +91,13 @@ TEST(ScriptFolder, NewCopyDeleteAndTheirMessages) {
 
     rig.notifier.answer = false;
     EXPECT_FALSE(f.remove("copy"));
-    EXPECT_EQ(rig.notifier.boxes.back().text, "Delete the script copy?");
+    EXPECT_EQ(rig.notifier.boxes().back().text, "Delete the script copy?");
     EXPECT_TRUE(std::filesystem::exists(rig.dir / "scripts" / "copy"));
     rig.notifier.answer = true;
     EXPECT_TRUE(f.remove("copy"));
     EXPECT_FALSE(std::filesystem::exists(rig.dir / "scripts" / "copy"));
     EXPECT_FALSE(f.remove("copy"));
-    EXPECT_EQ(rig.notifier.boxes.back().text, rig.texts[319]);
+    EXPECT_EQ(rig.notifier.boxes().back().text, rig.texts[319]);
 
     // Nothing outside the scripts folder is read, written or deleted.
     writeBytes(rig.dir / "outside", "keep");
@@ -118,7 +118,7 @@ TEST(ScriptFolder, TheEditorLoadsAndSaves) {
     EXPECT_EQ(readBytes(rig.dir / "scripts" / "node"),
               "TERM 4\r\nTX ESC C 192.0.2.10:7300\r\nRX login:\r\nTX NOCALL\r\nRX assword\r\n");
     EXPECT_FALSE(rig.folder.loadForEdit("missing"));
-    EXPECT_EQ(rig.notifier.boxes.back().text, rig.texts[323]);
+    EXPECT_EQ(rig.notifier.boxes().back().text, rig.texts[323]);
     EXPECT_EQ(rig.folder.editorTitle("node"), "Script editor [node]");
 }
 
@@ -126,7 +126,7 @@ TEST(ScriptFolder, AScriptsFolderThatCannotBeCreated) {
     LinkRig rig;
     writeBytes(rig.dir / "scripts", "a file where the folder should be");
     EXPECT_FALSE(rig.folder.create("login"));
-    EXPECT_EQ(rig.notifier.boxes.back().text, rig.texts[145]);
+    EXPECT_EQ(rig.notifier.boxes().back().text, rig.texts[145]);
 }
 
 TEST(ScriptFile, TheShippedExamplesAreScriptsTheEditorCanOpen) {

@@ -21,7 +21,7 @@ TEST(ScriptRunner, MissingOrUnsafeScriptsSendNothing) {
     writeBytes(rig.dir / "secret", "TX ESC C 192.0.2.10:23\n");
     for (const char* name : {"missing", "../secret"}) {
         EXPECT_FALSE(rig.scripts.RunScript(name));
-        EXPECT_EQ(rig.notifier.boxes.back().text, std::string("Unable to open the script ") + name + ".");
+        EXPECT_EQ(rig.notifier.boxes().back().text, std::string("Unable to open the script ") + name + ".");
     }
     EXPECT_TRUE(rig.socket(1).opens.empty());
     EXPECT_FALSE(rig.scripts.ScriptRunning());
@@ -64,7 +64,7 @@ TEST(ScriptRunner, TermOnAConnectedTerminalStopsTheScript) {
     rig.connect(2);
     rig.writeScript("again", "TERM\r\nTX should not be sent\r\n");
     EXPECT_FALSE(rig.scripts.RunScript("again"));
-    EXPECT_EQ(rig.notifier.boxes.back().text, "Terminal 2 is already connected; the script stops.");
+    EXPECT_EQ(rig.notifier.boxes().back().text, "Terminal 2 is already connected; the script stops.");
     EXPECT_EQ(rig.socket(2).written, "");
     EXPECT_EQ(rig.telnet.state(2).ReconnectScript, "");
 }

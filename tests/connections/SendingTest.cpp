@@ -152,7 +152,7 @@ TEST(OperatorInput, ShortcutsSendTheirTextOrRunTheirScript) {
     EXPECT_EQ(rig.socket(3).written, "SH/DX 20\r\n");
     EXPECT_EQ(rig.input.ExecuteShortcut(4), OperatorInput::ShortcutResult::Nothing);
     EXPECT_EQ(rig.input.ExecuteShortcut(3), OperatorInput::ShortcutResult::RanScript);
-    EXPECT_EQ(rig.notifier.boxes.back().text, "Unable to open the script missing.");
+    EXPECT_EQ(rig.notifier.boxes().back().text, "Unable to open the script missing.");
     rig.input.ExecuteShortcut(2);
     EXPECT_EQ(rig.socket(3).closes, 1);
     rig.captures.StopCapture(3);
@@ -167,13 +167,13 @@ TEST(OperatorInput, ThePasswordAnswerIsSentButNeverShownInTheClear) {
     rig.view(2).WriteRow("DXC> 3 12 7 25 1");
     ASSERT_TRUE(rig.captures.StartCapture(2, rig.dir / "cap.txt"));
     rig.input.AnswerPasswordChallenge("ABCDEFGHIJ");
-    EXPECT_EQ(rig.notifier.boxes.back().text, rig.texts[326]);
+    EXPECT_EQ(rig.notifier.boxes().back().text, rig.texts[326]);
     EXPECT_EQ(rig.socket(2).written, "");
     rig.input.AnswerPasswordChallenge("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(rig.socket(2).written, "CLGYA\r\n");
     EXPECT_EQ(rig.rowsOf(2).back(), "*****");
     rig.input.AnswerPasswordChallenge("ABCDEFGHIJKLMNOPQRSTUVWXYZ"); // the last row is now the echo
-    EXPECT_EQ(rig.notifier.boxes.back().text, rig.texts[325]);
+    EXPECT_EQ(rig.notifier.boxes().back().text, rig.texts[325]);
     rig.captures.StopCapture(2);
     EXPECT_EQ(readBytes(rig.dir / "cap.txt"), "*****\r\n");
 }

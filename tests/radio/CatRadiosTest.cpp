@@ -2,10 +2,10 @@
 #include "LanguageText.h"
 #include "PtyPair.h"
 #include "RadioTestSupport.h"
+#include "RecordingNotifier.h"
 #include "SerialDeviceMap.h"
 #include "SettingsStore.h"
 #include "TempDir.h"
-#include "UserNotifier.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -15,18 +15,6 @@ using namespace veluna;
 using namespace veluna::testing;
 
 namespace {
-
-struct Box {
-    BoxKind kind;
-    std::string text;
-};
-
-class RecordingNotifier : public UserNotifier {
-public:
-    void show(BoxKind kind, const std::string& text) override { boxes.push_back({kind, text}); }
-    bool ask(BoxKind, const std::string&) override { return true; }
-    std::vector<Box> boxes;
-};
 
 class CatRadiosTest : public ::testing::Test {
 protected:
@@ -70,7 +58,7 @@ QCoreApplication* CatRadiosTest::app_ = nullptr;
 TEST_F(CatRadiosTest, EachRadioReceivesTheSpotsOfItsRange) {
     CatRadios radios(settings, texts, notifier, devices);
     ASSERT_TRUE(radios.setUpPorts());
-    EXPECT_TRUE(notifier.boxes.empty());
+    EXPECT_TRUE(notifier.shown().empty());
 
     EXPECT_EQ(radios.TuneFromSpot(spotLine("K1AB", "7005.0", "DL1ABC")).status, CatTuneStatus::Sent);
     EXPECT_EQ(radio1->read(18), "MD3;FA00007005000;");
@@ -154,18 +142,18 @@ TEST_F(CatRadiosTest, APortThatCannotBeOpenedIsReportedAndTunesNothing) {
     settings.Cat[1].CATport = 7;
     CatRadios radios(settings, texts, notifier, devices);
     EXPECT_FALSE(radios.setUpPorts());
-    ASSERT_EQ(notifier.boxes.size(), 1u);
-    EXPECT_EQ(notifier.boxes[0].kind, BoxKind::Error);
-    EXPECT_EQ(notifier.boxes[0].text, "COM 7: Unable to open this serial port. ");
+    ASSERT_EQ(notifier.shown().size(), 1u);
+    EXPECT_EQ(notifier.shown()[0].kind, BoxKind::Error);
+    EXPECT_EQ(notifier.shown()[0].text, "COM 7: Unable to open this serial port. ");
     EXPECT_TRUE(radios.isOpen(0));
     EXPECT_FALSE(radios.isOpen(1));
     EXPECT_EQ(radios.TuneFromSpot(spotLine("K1AB", "144300.0", "DL1ABC")).status, CatTuneStatus::PortClosed);
 
     // A radio without a type opens no port; after closing nothing is written.
     settings.Cat[1].CATTxvr = 0;
-    notifier.boxes.clear();
+    notifier.clear();
     EXPECT_TRUE(radios.reconfigure());
-    EXPECT_TRUE(notifier.boxes.empty());
+    EXPECT_TRUE(notifier.shown().empty());
     radios.closePorts();
     EXPECT_EQ(radios.TuneFromSpot(spotLine("K1AB", "7005.0", "DL1ABC")).status, CatTuneStatus::PortClosed);
     EXPECT_EQ(radio1->drain() + radio2->drain(), "");

@@ -4,6 +4,7 @@
 
 #include "FileCommands.h"
 #include "FileChooser.h"
+#include "RecordingNotifier.h"
 #include "TFormTXfic.h"
 #include "connections/EngineRig.h"
 
@@ -80,19 +81,6 @@ private:
     }
 };
 
-class FakeNotifier : public UserNotifier {
-public:
-    void show(BoxKind kind, const std::string& text) override { shown.emplace_back(kind, text); }
-    bool ask(BoxKind kind, const std::string& text) override {
-        EXPECT_EQ(kind, BoxKind::Question);
-        asked.push_back(text);
-        return answer;
-    }
-    std::vector<std::pair<BoxKind, std::string>> shown;
-    std::vector<std::string> asked;
-    bool answer = true;
-};
-
 // What a progress window went through: whether it was on screen, and the bar and label after each step.
 struct ProgressRecord {
     bool shown = false;
@@ -121,7 +109,7 @@ class FileCommandsTest : public ::testing::Test {
 protected:
     EngineRig rig;
     FakeChooser chooser;
-    FakeNotifier notifier;
+    RecordingNotifier notifier;
     ByteText text;
     QWidget mainWindow;
     std::filesystem::path lastFolder;
@@ -135,6 +123,11 @@ protected:
     std::unique_ptr<FileCommands> commands;
 
     void SetUp() override {
+        // Whatever the commands ask is asked in a question box.
+        notifier.answerWith = [this](BoxKind kind, const std::string&) {
+            EXPECT_EQ(kind, BoxKind::Question);
+            return notifier.answer;
+        };
         rig.start(2);
         std::filesystem::create_directories(rig.dir / "files");
         watcher = std::make_unique<ShowWatcher>(progress.shown);
@@ -312,7 +305,7 @@ TEST_F(FileCommandsTest, TwoCapturesRunAtOnceAndStopOneLeavesTheOther) {
     ASSERT_TRUE(waitUntil(
         [&] { return readBytes(rig.dir / "files" / "three.txt") == "from three\r\nstill captured\r\n"; }));
     EXPECT_EQ(readBytes(rig.dir / "files" / "two.txt"), "from two\r\n");
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.shown().empty());
 }
 
 TEST_F(FileCommandsTest, AFileThatCannotBeCreatedGivesTheMessage) {
@@ -323,13 +316,13 @@ TEST_F(FileCommandsTest, AFileThatCannotBeCreatedGivesTheMessage) {
     };
     for (const auto& [name, command] : commandsThatCreate) {
         SCOPED_TRACE(name);
-        notifier.shown.clear();
+        notifier.clear();
         chooser.answers = {rig.dir / "no such folder" / "out.txt"};
 
         ((*commands).*command)();
 
-        ASSERT_EQ(notifier.shown.size(), 1u);
-        EXPECT_EQ(notifier.shown[0], std::make_pair(BoxKind::Error, lang(318)));
+        ASSERT_EQ(notifier.shown().size(), 1u);
+        EXPECT_EQ(notifier.shown()[0], (Box{BoxKind::Error, lang(318)}));
         EXPECT_TRUE(lastFolder.empty());
         EXPECT_TRUE(status.isEmpty());
     }
@@ -357,23 +350,23 @@ TEST_F(FileCommandsTest, SaveWindowWritesEveryRowInOrder) {
     EXPECT_EQ(chooser.calls[0].folder, rig.dir.path());
     EXPECT_EQ(readBytes(rig.dir / "files" / "saved.TXT"), expected);
     EXPECT_EQ(lastFolder, rig.dir / "files");
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.shown().empty());
 }
 
 TEST_F(FileCommandsTest, SavingAnEmptyViewAsksNoFile) {
     for (ViewId view : {ViewId::DX, ViewId::T3}) {
         SCOPED_TRACE(viewName(view));
         shown = view;
-        notifier.shown.clear();
+        notifier.clear();
         commands->WriteBuf1Click();
-        ASSERT_EQ(notifier.shown.size(), 1u);
-        EXPECT_EQ(notifier.shown[0], std::make_pair(BoxKind::Error, lang(317)));
+        ASSERT_EQ(notifier.shown().size(), 1u);
+        EXPECT_EQ(notifier.shown()[0], (Box{BoxKind::Error, lang(317)}));
     }
     // A view whose only row was written empty is empty too.
     rig.view(ViewId::T3).WriteRow("");
-    notifier.shown.clear();
+    notifier.clear();
     commands->WriteBuf1Click();
-    EXPECT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown().size(), 1u);
     EXPECT_TRUE(chooser.calls.empty());
 }
 
@@ -386,7 +379,7 @@ TEST_F(FileCommandsTest, ACancelledDialogDoesNothing) {
     EXPECT_EQ(chooser.calls.size(), 3u);
     EXPECT_FALSE(progress.shown);
     EXPECT_FALSE(rig.links().captures().active(2));
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.shown().empty());
     EXPECT_TRUE(status.isEmpty());
     EXPECT_EQ(lastFolder, rig.dir.path());
 }
@@ -408,10 +401,10 @@ TEST_F(FileCommandsTest, ClearWindowAsksFirstAndEmptiesTheShownView) {
         rig.engine->parts().receiveState().connection(3).ScrollFrozen = true;
         pipeline.dxFrozen = pipeline.alarmFrozen = pipeline.lotwFrozen = true;
 
-        notifier.asked.clear();
+        notifier.clear();
         notifier.answer = false;
         commands->clearWindow();
-        ASSERT_EQ(notifier.asked, std::vector<std::string>{question});
+        ASSERT_EQ(notifier.askedTexts(), std::vector<std::string>{question});
         EXPECT_EQ(v.rowCount(), 30u);
 
         notifier.answer = true;

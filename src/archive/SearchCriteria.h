@@ -4,6 +4,7 @@
 // dialog, each a check box with an input. Inputs are kept in upper case and cut to their lengths, as the
 // dialog's fields take them.
 
+#include "AmateurBands.h"
 #include "ArchiveFile.h"
 
 #include <optional>
@@ -24,10 +25,7 @@ struct SearchCriterion {
 };
 
 // A band of the search: kHz, bounds included.
-struct SearchBand {
-    double lowKHz = 0;
-    double highKHz = 0;
-};
+using SearchBand = FrequencyRange;
 
 // The band row holding the band typed in MHz ("14", "0.136", "5" ...); empty for an invalid band.
 std::optional<SearchBand> searchBand(std::string_view mhz);

@@ -1,5 +1,6 @@
 #include "BandMode.h"
 
+#include "AmateurBands.h"
 #include "TextUtil.h"
 
 #include <cmath>
@@ -9,21 +10,6 @@
 namespace veluna {
 
 namespace {
-
-struct Range {
-    double low, high;
-};
-
-// A frequency is valid when it lies strictly inside one of these ranges (kHz).
-constexpr Range kValid[] = {
-    {135.7, 137.8},       {1800, 2000},         {3500, 4000},         {5250, 5450},
-    {7000, 7300},         {10100, 10150},       {14000, 14350},       {18068, 18168},
-    {21000, 21450},       {24890, 24990},       {28000, 29700},       {50000, 54000},
-    {70000, 70632},       {144000, 148000},     {219000, 225000},     {420000, 450000},
-    {902000, 928000},     {1240000, 1300000},   {2300000, 2450000},   {3300000, 3500000},
-    {5650000, 5925000},   {10000000, 10500000}, {24000000, 24250000}, {47000000, 47200000},
-    {75500000, 81000000},
-};
 
 enum class Rule { NoMode, Phone, PhoneRtty, CwOrRtty };
 
@@ -73,8 +59,9 @@ constexpr BandRow kBands[] = {
 };
 
 bool isValidFrequency(double f) {
-    for (const auto& r : kValid)
-        if (f > r.low && f < r.high)
+    // Strictly inside: a band's edge frequencies are not valid.
+    for (const auto& r : kAmateurBands)
+        if (f > r.lowKHz && f < r.highKHz)
             return true;
     return false;
 }

@@ -80,11 +80,12 @@ TFormZevuRuv::TFormZevuRuv(const EngineOptions& options, QWidget* parent)
     buildStatusBar();
     clock_.setInterval(1000);
     connect(&clock_, &QTimer::timeout, this, &TFormZevuRuv::clockTick);
-    qApp->installEventFilter(this);
+    keys_ = std::make_unique<MainKeyboard>(static_cast<MainKeyTarget&>(*this), *this,
+                                           engine_->connections().input(), engine_->settings(), text_);
 }
 
 TFormZevuRuv::~TFormZevuRuv() {
-    qApp->removeEventFilter(this);
+    keys_.reset();
     engine_->connections().setObserver(nullptr);
     // The models stop listening to the engine's views before the engine goes.
     for (auto& m : models_)
@@ -339,137 +340,6 @@ QString TFormZevuRuv::statusText(int panel) const {
 
 QAction* TFormZevuRuv::menuAction(const QString& objectName) const {
     return findChild<QAction*>(objectName);
-}
-
-bool TFormZevuRuv::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != this)
-        return false;
-    // A key not taken by its widget travels up to the parents; it is looked at once, at the first.
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (event == lastKey_ && lastKeyTarget_ && widget != lastKeyTarget_ &&
-        widget->isAncestorOf(lastKeyTarget_))
-        return false;
-    lastKey_ = event;
-    lastKeyTarget_ = widget;
-    return handleKey(widget, key);
-}
-
-void TFormZevuRuv::appendToInput(QLineEdit& line, QChar c) {
-    line.setText(line.text() + c);
-    line.setCursorPosition(static_cast<int>(line.text().size()));
-}
-
-bool TFormZevuRuv::handleKey(QWidget* target, QKeyEvent* event) {
-    const int key = event->key();
-    const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    const bool ctrl = mods == Qt::ControlModifier;
-    auto* focusedInput = qobject_cast<QLineEdit*>(target);
-    const bool inputHasFocus =
-        focusedInput && std::find(inputs_.begin(), inputs_.end(), focusedInput) != inputs_.end();
-    const bool gridEditor =
-        target &&
-        qobject_cast<LineGrid*>(target->parentWidget() ? target->parentWidget()->parentWidget() : nullptr);
-    if (gridEditor)
-        return false; // an opened cell takes every key; what it gets is thrown away
-
-    if (ctrl && key == Qt::Key_N)
-        return true; // the node directory window
-    if (key == Qt::Key_Escape && mods == Qt::NoModifier && inputHasFocus) {
-        appendToInput(*focusedInput, QChar(0x1B));
-        return true;
-    }
-    if (ctrl && key == Qt::Key_T) {
-        if (inputHasFocus)
-            appendToInput(*focusedInput, QChar(0x14));
-        return inputHasFocus;
-    }
-    if (ctrl && key == Qt::Key_W) {
-        nextViewInCycle();
-        return true;
-    }
-    if ((ctrl || mods == (Qt::ControlModifier | Qt::ShiftModifier)) && key == Qt::Key_P) {
-        const TSettings& s = engine_->settings();
-        engine_->connections().input().AnswerPasswordChallenge(ctrl ? s.Password : s.Password2);
-        return true;
-    }
-    if (ctrl && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-        OperatorInput& input = engine_->connections().input();
-        const auto line = key == Qt::Key_Up ? input.historyOlder() : input.historyNewer();
-        if (!line)
-            return false;
-        QLineEdit& in = inputLine(currentTerminal_);
-        in.setText(text_.toDisplay(*line));
-        in.setCursorPosition(static_cast<int>(in.text().size()));
-        return true;
-    }
-    if (mods == Qt::ShiftModifier && key >= Qt::Key_F1 && key <= Qt::Key_F9) {
-        engine_->connections().input().ExecuteShortcut(key - Qt::Key_F1 + 1);
-        return true;
-    }
-    if (mods == Qt::ShiftModifier && key == Qt::Key_F10) {
-        openShortcutPicker();
-        return true;
-    }
-    if (ctrl && key == Qt::Key_C) {
-        if (focusedInput == inputs_[0]) {
-            appendToInput(*inputs_[0], QChar(0x03));
-            return true;
-        }
-        return false;
-    }
-    if (ctrl && key == Qt::Key_Z) {
-        if (runMode_ != 'M')
-            return false;
-        appendToInput(inputLine(currentTerminal_), QChar(0x1A));
-        return true;
-    }
-    switch (key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
-            break;
-        if ((key == Qt::Key_Home || key == Qt::Key_End) && target == lotwField_)
-            return false;
-        if (runMode_ == 'L' && key != Qt::Key_Home && key != Qt::Key_End)
-            grid(ViewId::LOTW).setFocus();
-        return grid(shownView()).scrollKey(key);
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (runMode_ == 'L' && target != lotwField_) {
-            lotwField_->setFocus();
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    if (runMode_ != 'M')
-        return false;
-    QLineEdit& in = inputLine(currentTerminal_);
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        sendInputLine(currentTerminal_);
-        return true;
-    }
-    if (target == &in)
-        return false;
-    // Ctrl+C, Ctrl+V and Ctrl+Z stay with a terminal grid, so that its text can be copied.
-    if (ctrl && (key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_Z))
-        return false;
-    const QString typed = event->text();
-    in.setFocus();
-    if (!typed.isEmpty() && typed.at(0).isPrint() && !(mods & Qt::ControlModifier)) {
-        in.setText(in.text() + typed);
-        in.setCursorPosition(static_cast<int>(in.text().size()));
-        return true;
-    }
-    return false;
 }
 
 void TFormZevuRuv::sendInputLine(int terminal) {

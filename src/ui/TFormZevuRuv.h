@@ -8,13 +8,13 @@
 #include "ConnectionObserver.h"
 #include "Engine.h"
 #include "LineGrid.h"
+#include "MainKeyboard.h"
 #include "MainMenus.h"
 #include "SpotPipeline.h"
 #include "TerminalHooks.h"
 #include "WidgetNotifier.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -36,7 +36,8 @@ class TFormTest;
 class TFormZevuRuv : public QMainWindow,
                      private TerminalHooks,
                      private PipelineHooks,
-                     private ConnectionObserver {
+                     private ConnectionObserver,
+                     private MainKeyTarget {
     Q_OBJECT
 public:
     explicit TFormZevuRuv(const EngineOptions& options, QWidget* parent = nullptr);
@@ -56,30 +57,27 @@ public:
 
     // Run mode: 'M' a terminal, 'D' DX, 'A' Alarm, 'L' LoTW.
     void SetRunMode(char mode);
-    char runMode() const { return runMode_; }
-    int currentTerminal() const { return currentTerminal_; }
+    char runMode() const override { return runMode_; }
+    int currentTerminal() const override { return currentTerminal_; }
     void showTerminal(int terminal);
     void showView(ViewId view);
     ViewId shownView() const override;
 
-    LineGrid& grid(ViewId view) { return *grids_[static_cast<std::size_t>(view)]; }
-    QLineEdit& inputLine(int terminal) { return *inputs_[static_cast<std::size_t>(terminal - 1)]; }
-    QLineEdit& lotwCheckField() { return *lotwField_; }
+    LineGrid& grid(ViewId view) override { return *grids_[static_cast<std::size_t>(view)]; }
+    QLineEdit& inputLine(int terminal) override { return *inputs_[static_cast<std::size_t>(terminal - 1)]; }
+    QLineEdit& lotwCheckField() override { return *lotwField_; }
     LotwCheckPanel& lotwPanel() { return *lotwPanel_; }
     QString statusText(int panel) const;
     QAction* menuAction(const QString& objectName) const;
 
-    // The main window's own keys, before the focused control sees them; true when consumed.
-    bool handleKey(QWidget* target, QKeyEvent* event);
     // Enter in an input line: the line goes to the terminal's connection (and into its history).
-    void sendInputLine(int terminal);
+    void sendInputLine(int terminal) override;
     QString connectionLabel() const;
     void clockTick();
     // A right click on a spot line: the radio is tuned to it, or (on a callsign) its country is shown.
     void spotRightClicked(ViewId view, int row, int x);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -103,11 +101,9 @@ private:
     void applySettings();
     bool& holdFlag(ViewId view);
     const std::string& infoText(ViewId view) const;
-    void appendToInput(QLineEdit& line, QChar c);
-    void nextViewInCycle();
-    void recallHistory(bool older);
+    void nextViewInCycle() override;
     void openSimulator();
-    void openShortcutPicker();
+    void openShortcutPicker() override;
     void openAbout();
     QString lang(int line) const;
 
@@ -134,8 +130,7 @@ private:
     bool confirmExit_ = true;
     TFormTest* simulator_ = nullptr;
     TFormShortcut* picker_ = nullptr;
-    const QEvent* lastKey_ = nullptr;
-    QPointer<QWidget> lastKeyTarget_;
+    std::unique_ptr<MainKeyboard> keys_;
 };
 
 } // namespace veluna

@@ -1,4 +1,4 @@
-// Resolutions per second of DeterminePays over a corpus of spotted callsigns, through the in-memory index
+// Resolutions per second of resolveEntity over a corpus of spotted callsigns, through the in-memory index
 // and through the literal scan of COUNTRY.DAT side by side, and LoTW list lookups per second.
 
 #include "CountryFileScan.h"
@@ -66,23 +66,23 @@ void resolveCorpus(benchmark::State& state, CountryLookup& table) {
     PrefixResolver resolver(table, settings);
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(resolver.DeterminePays(calls[i]));
+        benchmark::DoNotOptimize(resolver.resolveEntity(calls[i]));
         i = i + 1 == calls.size() ? 0 : i + 1;
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_DeterminePaysIndexed(benchmark::State& state) {
+void BM_ResolveEntityIndexed(benchmark::State& state) {
     CountryTable table(kCountryFile);
     resolveCorpus(state, table);
 }
-BENCHMARK(BM_DeterminePaysIndexed);
+BENCHMARK(BM_ResolveEntityIndexed);
 
-void BM_DeterminePaysLiteralScan(benchmark::State& state) {
+void BM_ResolveEntityLiteralScan(benchmark::State& state) {
     CountryFileScan table(kCountryFile);
     resolveCorpus(state, table);
 }
-BENCHMARK(BM_DeterminePaysLiteralScan)->MinTime(2.0);
+BENCHMARK(BM_ResolveEntityLiteralScan)->MinTime(2.0);
 
 void BM_FindLotwUser(benchmark::State& state) {
     std::vector<std::string> users;

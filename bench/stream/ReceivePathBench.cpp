@@ -1,4 +1,4 @@
-// Bytes per second through TraiteCharRecu for a node's stream as it runs on a busy evening: mostly
+// Bytes per second through processReceived for a node's stream as it runs on a busy evening: mostly
 // "DX de " spots in both layouts, some PC11 records, WWV and WCY bulletins, announcements, talk and plain
 // node text, fed in chunks of 512 bytes through the receive buffer and the drain.
 
@@ -90,7 +90,7 @@ std::string eveningStream(std::size_t lines) {
 class CountingHandler : public CompletedLineHandler {
 public:
     explicit CountingHandler(const LineDecoders* decoders) : decoders_(decoders) {}
-    void TraiteDX(const CompletedLine& line) override {
+    void handleCompletedLine(const CompletedLine& line) override {
         if (decoders_)
             decoders_->decodeByKind(line.kind, line.layout, line.message, line.chatGroup, line.spot);
         ++lines;
@@ -119,7 +119,7 @@ void run(benchmark::State& st, bool decode) {
     for (auto _ : st) {
         for (std::size_t at = 0; at < stream.size(); at += kChunk) {
             path.appendReceived(1, std::string_view(stream).substr(at, kChunk));
-            path.TimerRXTimer();
+            path.drain();
         }
     }
     st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * stream.size()));

@@ -6,7 +6,7 @@
 // Usage: window_feed_bench DATA_FOLDER STREAM_FILE [LINES_PER_SECOND]
 
 #include "LineGrid.h"
-#include "TFormZevuRuv.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     options.dataFolder = data;
     options.storeFile = data / "store.sqlite";
     options.clock = Clock::frozenAt(*Clock::parseUtc("2026-12-12T12:34:30Z"));
-    TFormZevuRuv window(options);
+    MainWindow window(options);
     if (auto fatal = window.startUp()) {
         std::cerr << *fatal << std::endl;
         return 3;

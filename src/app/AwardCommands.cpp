@@ -140,7 +140,7 @@ private:
         AdifImportProgress progress;
         AwardImportResult result;
         if (options_.mode == AwardMode::ImportLotwReport) {
-            result = LotwReportImport(context).ImportLOTWClick(options_.file, progress);
+            result = LotwReportImport(context).importReport(options_.file, progress);
         } else if (options_.what == "dxcc") {
             CountryTable table(folder_ / kCountryFileName);
             table.refresh();

@@ -56,7 +56,7 @@ int resolveCalls(const std::vector<std::string>& calls, const std::filesystem::p
     }
     for (const std::string& call : calls) {
         PrefixResolver resolver(table, settings);
-        const std::string entity = resolver.DeterminePays(
+        const std::string entity = resolver.resolveEntity(
             padRight(cut(upper(call), PrefixResolver::kCallCapacity), PrefixResolver::kCallCapacity));
         out << call << '\t' << entity << '\t' << resolver.matchedPrefix() << '\t';
         if (const auto& found = resolver.entity()) {

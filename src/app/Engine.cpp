@@ -129,7 +129,7 @@ void Engine::receive(int connection, std::string_view bytes) {
 }
 
 void Engine::drainOnce() {
-    parts_->receivePath().TimerRXTimer();
+    parts_->receivePath().drain();
 }
 
 bool Engine::hasPendingInput() {

@@ -1,9 +1,9 @@
 #include "Runners.h"
 
+#include "AnnouncementThread.h"
 #include "Connections.h"
 #include "Engine.h"
 #include "SingleInstance.h"
-#include "TThreadSound.h"
 #include "ViewRecords.h"
 #include "WavFileWriter.h"
 
@@ -58,7 +58,7 @@ int runReplay(const CommandLine& line, std::ostream& out, std::ostream& err, Sec
 
     // With --audio-capture the announcements are rendered into a WAV file once the stream is in.
     std::unique_ptr<WavFileWriter> capture;
-    std::unique_ptr<TThreadSound> sound;
+    std::unique_ptr<AnnouncementThread> sound;
     if (!line.audioCapture.empty()) {
         capture = std::make_unique<WavFileWriter>(line.audioCapture);
         std::string error;
@@ -66,8 +66,8 @@ int runReplay(const CommandLine& line, std::ostream& out, std::ostream& err, Sec
             err << "veluna: cannot write " << line.audioCapture.string() << ": " << error << std::endl;
             return 1;
         }
-        sound = std::make_unique<TThreadSound>(engine.parts().queue(), engine.parts().soundFlags(), *capture,
-                                               engine.dataFolder());
+        sound = std::make_unique<AnnouncementThread>(engine.parts().queue(), engine.parts().soundFlags(),
+                                                     *capture, engine.dataFolder());
         sound->ApplySettings(engine.settings());
         if (engine.settings().SpeechSpelling || engine.settings().CwWavSpelling)
             sound->LoadSoundSet();

@@ -28,11 +28,11 @@ void StationDevices::applySoundSettings() {
     sound_.ApplySettings(settings_);
 }
 
-void StationDevices::waitWhileSoundBusy(const TThreadSound::Delay& delay) const {
+void StationDevices::waitWhileSoundBusy(const AnnouncementThread::Delay& delay) const {
     sound_.WaitWhileSoundBusy(delay);
 }
 
-void StationDevices::shutdown(const TThreadSound::Delay& delay) {
+void StationDevices::shutdown(const AnnouncementThread::Delay& delay) {
     if (!started_)
         return;
     started_ = false;

@@ -4,10 +4,10 @@
 // thread, and the two radios tuned from the spot windows. The window's run has them; replays and tests
 // go without.
 
+#include "AnnouncementThread.h"
 #include "AudioOutput.h"
 #include "CatRadios.h"
 #include "SerialDeviceMap.h"
-#include "TThreadSound.h"
 
 #include <filesystem>
 #include <memory>
@@ -36,20 +36,20 @@ public:
     // After the sound settings changed (the Sound button, the options).
     void applySoundSettings();
     // Returns once no tone or recording plays; delay keeps the caller's events running meanwhile.
-    void waitWhileSoundBusy(const TThreadSound::Delay& delay) const;
+    void waitWhileSoundBusy(const AnnouncementThread::Delay& delay) const;
     // The end of the run: the thread stopped once its sound has been heard, the recorded words released,
     // the radio ports closed.
-    void shutdown(const TThreadSound::Delay& delay);
+    void shutdown(const AnnouncementThread::Delay& delay);
 
     CatRadios& radios() { return radios_; }
-    TThreadSound& sound() { return sound_; }
+    AnnouncementThread& sound() { return sound_; }
 
 private:
     const TSettings& settings_;
     SerialDeviceMap devices_;
     CatRadios radios_;
     std::unique_ptr<AudioOutput> output_;
-    TThreadSound sound_;
+    AnnouncementThread sound_;
     bool started_ = false;
 };
 

@@ -55,9 +55,9 @@ AwardImportResult AdifImport::ImportAdif(AwardDatabase database, const std::file
     bool saved = false;
     if (dxcc) {
         if (result.added)
-            context_.dxcc.TriABul();
+            context_.dxcc.sortByPrefix();
         progress.rebuildGrid(AwardDatabase::Dxcc);
-        saved = context_.dxcc.SauveDXCC(context_.dataFolder, &result.error);
+        saved = context_.dxcc.save(context_.dataFolder, &result.error);
     } else {
         progress.rebuildGrid(AwardDatabase::Iota);
         saved = context_.iota.SaveIota(context_.dataFolder, &result.error);

@@ -127,7 +127,7 @@ DxccGrade DxccCheck::CheckDXCC(const DxccCheckInput& spot) const {
     }
     const bool rejection = resolver_.suffixRejection();
     resolver_.setSuffixRejection(true);
-    const std::string prefix = resolver_.DeterminePays(spot.call);
+    const std::string prefix = resolver_.resolveEntity(spot.call);
     resolver_.setSuffixRejection(rejection);
     if (prefix.empty() || prefix == PrefixResolver::kNoEntity) {
         g.Grade = 0;

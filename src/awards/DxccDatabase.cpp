@@ -52,7 +52,7 @@ bool DxccDatabase::LoadDxcc(const std::filesystem::path& dataFolder, std::string
     return true;
 }
 
-bool DxccDatabase::SauveDXCC(const std::filesystem::path& dataFolder, std::string* error) {
+bool DxccDatabase::save(const std::filesystem::path& dataFolder, std::string* error) {
     std::vector<Row> rows = rows_;
     if (sortNeeded_)
         exchangeSort(rows);
@@ -80,7 +80,7 @@ void DxccDatabase::exchangeSort(std::vector<Row>& rows) {
                 std::swap(rows[i], rows[j]);
 }
 
-void DxccDatabase::TriABul() {
+void DxccDatabase::sortByPrefix() {
     exchangeSort(rows_);
     changed();
 }

@@ -46,12 +46,12 @@ public:
     // Writes the database to DXCC.DAT, the previous file becoming DXCC.BAK: sorts first when sorting is
     // needed and drops an added entity whose prefix was never filled in (it sorts to the top). Either file
     // is at every instant a complete old or new file. On failure nothing in memory changes.
-    bool SauveDXCC(const std::filesystem::path& dataFolder, std::string* error = nullptr);
+    bool save(const std::filesystem::path& dataFolder, std::string* error = nullptr);
 
     // Sorts by prefix (byte-wise over the blank-filled four bytes, a blank first) with the exchange sort the
     // file order has always come from, so that entities with equal prefixes keep the order it gives them.
     // The change marks move with their entities.
-    void TriABul();
+    void sortByPrefix();
 
     // Inserts a blank entity at grid row `row` (clipped to 1 .. count() + 1) and sets the sort-needed flag.
     // The window switches to editing mode when this gives Added.

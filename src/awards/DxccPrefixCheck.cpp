@@ -24,7 +24,7 @@ std::vector<std::string> CheckDxccPrefixes(DxccDatabase& database, const Country
     if (unmatched.size() == 1 && padRight(database.record(unmatched[0]).Prefix, 4) == "SY  ") {
         database.setPrefix(unmatched[0], "SV/A");
         database.setSortNeeded();
-        database.SauveDXCC(dataFolder);
+        database.save(dataFolder);
         return {};
     }
     std::vector<std::string> reported;

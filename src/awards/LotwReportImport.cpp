@@ -54,8 +54,8 @@ int LotwReportImport::importRecord(std::string_view record) {
     return updates;
 }
 
-AwardImportResult LotwReportImport::ImportLOTWClick(const std::filesystem::path& file,
-                                                    AdifImportProgress& progress) {
+AwardImportResult LotwReportImport::importReport(const std::filesystem::path& file,
+                                                 AdifImportProgress& progress) {
     AwardImportResult result;
     const LanguageText& texts = context_.texts;
     AdifReader reader;
@@ -87,7 +87,7 @@ AwardImportResult LotwReportImport::ImportLOTWClick(const std::filesystem::path&
     context_.lastFolder = std::filesystem::absolute(file).parent_path();
 
     progress.rebuildGrid(AwardDatabase::Dxcc);
-    if (!context_.dxcc.SauveDXCC(context_.dataFolder, &result.error)) {
+    if (!context_.dxcc.save(context_.dataFolder, &result.error)) {
         context_.notifier.show(BoxKind::Error, result.error);
         result.status = ImportStatus::SaveFailed;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-// ImportLOTWClick: a report of confirmed QSOs downloaded from Logbook of The World brought into the LoTW
+// importReport: a report of confirmed QSOs downloaded from Logbook of The World brought into the LoTW
 // half of the DXCC database (the Tools menu's "Import LOTW report", without the file dialog: the file is
 // given). For every confirmed QSO of an entity the database holds, the LoTW letters of its mode and band
 // columns become C, unless they are A or C already. Paper letters and the satellite column are never
@@ -20,7 +20,7 @@ class LotwReportImport {
 public:
     explicit LotwReportImport(const AwardImportContext& context) : context_(context) {}
 
-    AwardImportResult ImportLOTWClick(const std::filesystem::path& file, AdifImportProgress& progress);
+    AwardImportResult importReport(const std::filesystem::path& file, AdifImportProgress& progress);
 
     // One record of the report; the number of letters changed.
     int importRecord(std::string_view record);

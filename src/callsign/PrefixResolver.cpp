@@ -122,7 +122,7 @@ std::string_view PrefixResolver::specialPrefix(std::string_view w) {
     return {};
 }
 
-std::string PrefixResolver::DeterminePays(std::string_view callsign) {
+std::string PrefixResolver::resolveEntity(std::string_view callsign) {
     table_.refresh();
     entity_.reset();
     const std::string_view raw = callsign.substr(0, kCallCapacity);

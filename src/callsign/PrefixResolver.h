@@ -1,6 +1,6 @@
 #pragma once
 
-// DeterminePays: a callsign to the DXCC entity it counts for. Besides the generic longest-prefix match it
+// resolveEntity: a callsign to the DXCC entity it counts for. Besides the generic longest-prefix match it
 // handles the operator's links from a callsign to an entity, maritime, aeronautical and beacon stations
 // (no entity), portable suffixes that do not change the entity, prefixes written after the callsign, and the
 // entities that share a prefix with another one and are told apart by a suffix or a letter.
@@ -28,7 +28,7 @@ public:
     // The entity prefix of callsign (cut to 12 bytes), or "9999" for none. Sets the matched prefix; a data
     // line read sets the current country's Name, WazZone, Latitude and Longitude, and a resolution that
     // finds nothing sets only its WazZone to 0.
-    std::string DeterminePays(std::string_view callsign);
+    std::string resolveEntity(std::string_view callsign);
 
     // On except around the resolution of a callsign clicked in a spot grid.
     bool suffixRejection() const { return suffixRejection_; }

@@ -43,7 +43,7 @@ std::string QsoEntityResolver::rawKey(const std::string& call, std::optional<Qso
         ReassignedPrefixRules::apply(qso, key);
     if (key.empty()) {
         const SuffixRejectionOn on(resolver_);
-        key = resolver_.DeterminePays(
+        key = resolver_.resolveEntity(
             padRight(cut(call, PrefixResolver::kCallCapacity), PrefixResolver::kCallCapacity));
     }
     EntityFamilyRules::apply(qso, key);

@@ -6,7 +6,7 @@
 // and the entities told apart by an operation's callsign or the island named in the comment.
 //
 // Steps: NormalizeQsoCall; deleted entities; before 1994 and with no key yet the Soviet-era tables; with no
-// key yet the reassigned prefixes; with no key yet DeterminePays (suffix rejection on, the callsign filled
+// key yet the reassigned prefixes; with no key yet resolveEntity (suffix rejection on, the callsign filled
 // with blanks to 12 bytes so that the operator's callsign links apply as they do to spots); the entity
 // families whatever the key is. A QSO without a valid date skips every rule that depends on the date.
 

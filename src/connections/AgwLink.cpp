@@ -59,7 +59,7 @@ void AgwLink::stop() {
         engine_.AGWClose();
 }
 
-bool AgwLink::TimerAGW() {
+bool AgwLink::pollOnce() {
     const std::optional<AgwFrame> frame = engine_.AGWGetData();
     if (!frame)
         return false;
@@ -102,7 +102,7 @@ void AgwLink::setLabel(std::string label) {
     observer_->packetLabelChanged(label_);
 }
 
-void AgwLink::TraiteCommandeAGW(std::string_view command) {
+void AgwLink::runEscCommand(std::string_view command) {
     if (!engine_.loaded() || command.size() < 2)
         return;
     std::string cmd = upper(command);

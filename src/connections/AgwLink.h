@@ -2,7 +2,7 @@
 
 // Connection 1 over the AGW packet engine (setting Interface 1): the ESC commands of the packet link, the
 // data sent to the connected station, and the frames the engine delivers, polled every 10 ms by the owner
-// of this object (TimerAGW) and fed to terminal 1.
+// of this object (pollOnce) and fed to terminal 1.
 //
 // The frame kinds this logic relies on, one letter each:
 //   c  received: connected to RemoteCall          c, v  sent: connect (v through digipeaters)
@@ -46,9 +46,9 @@ public:
     void stop();
 
     // One poll: takes at most one frame from the engine. False when none was waiting.
-    bool TimerAGW();
+    bool pollOnce();
     // An ESC command of connection 1 (text starting with ESC, usually ending in CR).
-    void TraiteCommandeAGW(std::string_view command);
+    void runEscCommand(std::string_view command);
     // A text line to the connected station; dropped when no station is set. The line keeps its CR.
     void sendData(std::string_view line);
 

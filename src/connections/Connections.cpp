@@ -47,7 +47,7 @@ Connections::Connections(const ConnectionsSetup& setup)
       sender_(setup.settings, send_, rows_, waiter_),
       reconnect_(setup.settings, send_, scripts_, setup.receive, waiter_) {
     reconnectTimer_.setInterval(ReconnectTimer::kIntervalMs);
-    QObject::connect(&reconnectTimer_, &QTimer::timeout, [this] { reconnect_.TimerReconnect(); });
+    QObject::connect(&reconnectTimer_, &QTimer::timeout, [this] { reconnect_.tick(); });
     agwTimer_.setInterval(10);
     QObject::connect(&agwTimer_, &QTimer::timeout, [this] { pollPacketEngine(); });
 }
@@ -136,7 +136,7 @@ void Connections::startPacketEngine() {
 void Connections::pollPacketEngine() {
     // One frame per tick; the timer rests while the frame is worked on.
     agwTimer_.stop();
-    agw_.TimerAGW();
+    agw_.pollOnce();
     if (agw_.polling())
         agwTimer_.start();
 }

@@ -13,7 +13,7 @@
 //   input().ExecuteShortcut(i)                shortcut 1..9
 //   input().AnswerPasswordChallenge(pw)       Ctrl+P with Password, Ctrl+Shift+P with Password2
 //   input().quickConnect()                    the quick-connect button
-//   telnet().TraiteCommandeWinSock(n, cmd)    the node directory's connect and disconnect
+//   telnet().runEscCommand(n, cmd)    the node directory's connect and disconnect
 //   telnet().state(n)                         Host, Port, Connected, NodeLabel, ReconnectScript
 //   scripts().RunScript(name)                 Run in the script manager, a node's script
 //   scriptFolder()                            the manager's and the editor's file operations

@@ -83,7 +83,7 @@ bool NodeDirectory::editCell(int row, NodeColumn column, std::string_view text) 
     return true;
 }
 
-bool NodeDirectory::AddEnreg(int row) {
+bool NodeDirectory::insertRow(int row) {
     if (!validRow(row))
         return false;
     rows_.insert(rows_.begin() + (row - 1), TTelnetRec());
@@ -111,7 +111,7 @@ bool NodeDirectory::deleteRow(int row) {
     return true;
 }
 
-bool NodeDirectory::DelEnreg(int row, UserNotifier& notifier, const LanguageText& texts) {
+bool NodeDirectory::confirmAndDeleteRow(int row, UserNotifier& notifier, const LanguageText& texts) {
     if (!validRow(row) || !notifier.ask(BoxKind::Question, texts[162]))
         return false;
     return deleteRow(row);

@@ -73,7 +73,7 @@ public:
     // record changed; a row number out of range changes nothing.
     bool editCell(int row, NodeColumn column, std::string_view text);
     // Insert: an empty row at `row` (1..NodeCount), the rows from there on moving down one place.
-    bool AddEnreg(int row);
+    bool insertRow(int row);
     // Append: an empty row after the last one.
     void appendRow();
     // Deletes row `row` (1..NodeCount), the rows below moving up. A directory of more than 12 rows loses a
@@ -81,7 +81,7 @@ public:
     bool deleteRow(int row);
     // Delete as the window's Delete button does it: asks language entry 162 first; false when the
     // operator declines or the row does not exist.
-    bool DelEnreg(int row, UserNotifier& notifier, const LanguageText& texts);
+    bool confirmAndDeleteRow(int row, UserNotifier& notifier, const LanguageText& texts);
     // Sort: a stable sort by name, upper-cased letters compared byte by byte. A row with an empty name
     // keeps its place, so the names are sorted within each run of named rows between such rows. True when
     // a row moved.

@@ -103,9 +103,9 @@ void OperatorInput::quickConnect() {
     if (n == 1 && settings_.Interface == 0) {
         send_.writeSerial(text);
     } else if (n == 1 && settings_.Interface == 1) {
-        send_.agw().TraiteCommandeAGW(text);
+        send_.agw().runEscCommand(text);
     } else {
-        send_.telnet().TraiteCommandeWinSock(n, text);
+        send_.telnet().runEscCommand(n, text);
         if (!host.empty())
             send_.telnet().LookUpNodeLabel(host, n);
     }

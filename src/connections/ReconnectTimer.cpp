@@ -16,7 +16,7 @@ bool ReconnectTimer::linkDown(int n) const {
     return !send_.telnet().state(n).Connected;
 }
 
-void ReconnectTimer::TimerReconnect() {
+void ReconnectTimer::tick() {
     ++counter_;
     const int k = counter_ % 4;
     const int n = k == 0 ? 4 : k;
@@ -38,7 +38,7 @@ void ReconnectTimer::TimerReconnect() {
 void ReconnectTimer::restartSilent(int n) {
     const std::string disconnect = {kEsc, 'D'};
     if (send_.isTcp(n)) {
-        send_.telnet().TraiteCommandeWinSock(n, disconnect);
+        send_.telnet().runEscCommand(n, disconnect);
         for (int i = 0; i < 500 && send_.telnet().state(n).Connected; ++i)
             waiter_.DelayWithEvents(10);
     } else if (settings_.Interface == 0) {
@@ -47,9 +47,9 @@ void ReconnectTimer::restartSilent(int n) {
         send_.writeSerial(disconnect);
         waiter_.DelayWithEvents(500);
     } else {
-        send_.agw().TraiteCommandeAGW(disconnect);
+        send_.agw().runEscCommand(disconnect);
         waiter_.DelayWithEvents(500);
-        send_.agw().TraiteCommandeAGW(disconnect);
+        send_.agw().runEscCommand(disconnect);
         waiter_.DelayWithEvents(500);
     }
     // The script may have been cleared by a "B" typed during the waits.

@@ -24,7 +24,7 @@ public:
                    ReceiveState& receive, Waiter& waiter)
         : settings_(settings), send_(send), scripts_(scripts), receive_(receive), waiter_(waiter) {}
 
-    void TimerReconnect();
+    void tick();
     int tickCounter() const { return counter_; }
 
 private:

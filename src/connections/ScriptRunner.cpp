@@ -115,12 +115,12 @@ void ScriptRunner::sendTx(const std::string& raw) {
         return;
     }
     if (command) {
-        send_.telnet().TraiteCommandeWinSock(n, text);
+        send_.telnet().runEscCommand(n, text);
         if (connect)
             send_.telnet().LookUpNodeLabel(commandHost(text), n);
         return;
     }
-    send_.telnet().EnvoieLigneWinSock(n, text);
+    send_.telnet().sendLine(n, text);
     if (settings_.Echo && !answersPassword)
         rows_.echo(n, text);
 }

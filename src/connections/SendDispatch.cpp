@@ -21,13 +21,13 @@ void SendDispatch::dispatch(int n, std::string_view line) {
         writeSerial(line);
     } else if (n == 1 && settings_.Interface == 1) {
         if (isCommand(line))
-            agw_.TraiteCommandeAGW(line);
+            agw_.runEscCommand(line);
         else
             agw_.sendData(line);
     } else if (isCommand(line)) {
-        telnet_.TraiteCommandeWinSock(n, line);
+        telnet_.runEscCommand(n, line);
     } else {
-        telnet_.EnvoieLigneWinSock(n, line);
+        telnet_.sendLine(n, line);
     }
 }
 
@@ -37,7 +37,7 @@ void SendDispatch::sendText(int n, std::string_view line) {
     else if (n == 1 && settings_.Interface == 1)
         agw_.sendData(line);
     else
-        telnet_.EnvoieLigneWinSock(n, line);
+        telnet_.sendLine(n, line);
 }
 
 void SendDispatch::sendTncLines(const std::string& lines, int terminal) {

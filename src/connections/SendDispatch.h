@@ -3,9 +3,9 @@
 // Where a line for connection n goes, by connection and interface:
 //
 //   connection 1, Interface 0 (serial TNC)   written to the serial port when it has room, else dropped
-//   connection 1, Interface 1 (packet engine) ESC command: TraiteCommandeAGW; text: a data frame to the
+//   connection 1, Interface 1 (packet engine) ESC command: runEscCommand; text: a data frame to the
 //                                             connected station, dropped when none is set
-//   connection 1 with Interface 2, and 2..4  ESC command: TraiteCommandeWinSock; text: EnvoieLigneWinSock
+//   connection 1 with Interface 2, and 2..4  ESC command: runEscCommand; text: sendLine
 //
 // It also holds OutgoingLine, the line being sent, which the packet engine's connect and disconnect
 // requests carry, and sends the TNC start and exit lines.

@@ -22,7 +22,7 @@ void TelnetLinks::connectFailed() {
     observer_->directoryStatus(texts_[153], texts_[39]);
 }
 
-void TelnetLinks::TraiteCommandeWinSock(int n, std::string_view command) {
+void TelnetLinks::runEscCommand(int n, std::string_view command) {
     if (command.size() >= 2) {
         TConnectionState& s = state(n);
         const char action = upperChar(command[1]);
@@ -38,7 +38,7 @@ void TelnetLinks::TraiteCommandeWinSock(int n, std::string_view command) {
     observer_->focusInputLine(n);
 }
 
-void TelnetLinks::EnvoieLigneWinSock(int n, std::string_view line) {
+void TelnetLinks::sendLine(int n, std::string_view line) {
     TConnectionState& s = state(n);
     const std::string u = upper(line);
     if (u == "B\r" || u == "Q\r") { // the node's log-off: the automatic reconnection leaves it alone

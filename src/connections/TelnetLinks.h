@@ -36,9 +36,9 @@ public:
 
     // An ESC command on TCP connection n: ESC C host:port connects while not connected, ESC D disconnects
     // while connected; other commands are ignored. The focus returns to terminal n's input line.
-    void TraiteCommandeWinSock(int n, std::string_view command);
+    void runEscCommand(int n, std::string_view command);
     // One line (normally ending in CR) to TCP connection n; see the .cpp for the steps.
-    void EnvoieLigneWinSock(int n, std::string_view line);
+    void sendLine(int n, std::string_view line);
     // NodeLabel[n] := two spaces and the directory name of host, cut to 12 characters, when the directory
     // knows the host; otherwise unchanged.
     void LookUpNodeLabel(const std::string& host, int n);

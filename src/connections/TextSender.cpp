@@ -52,7 +52,7 @@ TransferResult TextSender::transfer(const std::filesystem::path& file, int termi
         } else if (terminal == 1 && settings_.Interface == 1) {
             send_.agw().sendData(out);
         } else {
-            send_.telnet().EnvoieLigneWinSock(terminal, out);
+            send_.telnet().sendLine(terminal, out);
         }
         ++r.linesSent;
         sent += line.size() + 2;

@@ -226,8 +226,8 @@ bool isImplausibleCall(const std::string& callText) {
                                 "JT65", "JT6M", "MT63"});
 }
 
-BandModeResult TestBandeModeExp(const BandModeInput& spot, const TSettings& s,
-                                const SpotterZoneLookup& spotterZone) {
+BandModeResult determineBandAndMode(const BandModeInput& spot, const TSettings& s,
+                                    const SpotterZoneLookup& spotterZone) {
     BandModeResult r;
     r.frequencyKhz = frequencyOf(spot.message);
     r.band = bandCode(r.frequencyKhz);

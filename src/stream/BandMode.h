@@ -40,7 +40,7 @@ bool isDigitalComment(const std::string& comment);
 // True when the 12-byte call is plainly not a callsign.
 bool isImplausibleCall(const std::string& call);
 
-BandModeResult TestBandeModeExp(const BandModeInput& spot, const TSettings& settings,
-                                const SpotterZoneLookup& spotterZone);
+BandModeResult determineBandAndMode(const BandModeInput& spot, const TSettings& settings,
+                                    const SpotterZoneLookup& spotterZone);
 
 } // namespace veluna

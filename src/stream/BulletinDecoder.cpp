@@ -51,7 +51,7 @@ std::string BulletinDecoder::archiveLine(std::string_view date, std::string_view
            fitLeft(aIndex, 3) + "   " + fitRight(kIndex, 1) + "  " + std::string(remark);
 }
 
-void BulletinDecoder::TraiteHeureWWV(std::string& message) {
+void BulletinDecoder::roundBulletinHour(std::string& message) {
     const long l = pos(message, "<");
     // Without a tag there is no hour to round (and nothing of the line may be touched).
     if (l == 0)
@@ -67,7 +67,7 @@ void BulletinDecoder::TraiteHeureWWV(std::string& message) {
     message[static_cast<std::size_t>(l) + 1] = static_cast<char>('0' + rounded % 10);
 }
 
-void BulletinDecoder::LigneFichWWV(std::string_view message, TDxSpot& spot) const {
+void BulletinDecoder::decodeWwvLine(std::string_view message, TDxSpot& spot) const {
     const std::string s = senderPart(message, 25);
     std::string sender;
     std::string hour;
@@ -118,7 +118,7 @@ void BulletinDecoder::LigneFichWWV(std::string_view message, TDxSpot& spot) cons
         archiveLine(today(), hour, flux, aIndex, std::string(1, kIndex), remarkField(remark, sender));
 }
 
-void BulletinDecoder::LigneFichWCY(std::string_view message, TDxSpot& spot) const {
+void BulletinDecoder::decodeWcyLine(std::string_view message, TDxSpot& spot) const {
     const std::string s = senderPart(message, 20);
     std::string sender;
     std::string hour;
@@ -154,7 +154,7 @@ void BulletinDecoder::LigneFichWCY(std::string_view message, TDxSpot& spot) cons
     spot.ArchiveLine = archiveLine(today(), hour, flux, aIndex, kIndex, remarkField(remark, sender));
 }
 
-void BulletinDecoder::DecodeWWV(std::string& message, TDxSpot& spot) {
+void BulletinDecoder::decodeNodeRecord(std::string& message, TDxSpot& spot) {
     std::string record = message;
     std::array<long, 9> at{};
     for (std::size_t i = 1; i <= 8; ++i) {

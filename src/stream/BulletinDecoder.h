@@ -16,12 +16,12 @@ public:
     explicit BulletinDecoder(const Clock& clock) : clock_(clock) {}
 
     // Rounds the hour tag "<hh>" of a WWV line down to a multiple of 3 ("<hhmmZ>" becomes "<hhZ>" first).
-    static void TraiteHeureWWV(std::string& message);
-    void LigneFichWWV(std::string_view message, TDxSpot& spot) const;
-    void LigneFichWCY(std::string_view message, TDxSpot& spot) const;
+    static void roundBulletinHour(std::string& message);
+    void decodeWwvLine(std::string_view message, TDxSpot& spot) const;
+    void decodeWcyLine(std::string_view message, TDxSpot& spot) const;
     // Node record "PC23^date^hour^flux^A^K^forecast^sender^...~": the archive line and the user form of the
     // bulletin, which replaces the message.
-    static void DecodeWWV(std::string& message, TDxSpot& spot);
+    static void decodeNodeRecord(std::string& message, TDxSpot& spot);
 
     // The 46-byte remark of a bulletin record: text from the start, "<sender>" ending at byte 46.
     static std::string remarkField(std::string_view text, std::string_view sender);

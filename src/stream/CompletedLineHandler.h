@@ -1,6 +1,6 @@
 #pragma once
 
-// Where the receive path hands every completed line: the spot evaluation of the engine (TraiteDX).
+// Where the receive path hands every completed line: the spot evaluation of the engine (handleCompletedLine).
 
 #include "MessageKind.h"
 #include "TDxSpot.h"
@@ -26,7 +26,7 @@ public:
     // Called once for every completed line, with Busy set. The handler decodes the line by its kind (see
     // LineDecoders::decodeByKind) and evaluates it. It does not reset the line: the receive path does
     // that as soon as the handler returns (ReceivePath::ResetLine), which also clears Busy.
-    virtual void TraiteDX(const CompletedLine& line) = 0;
+    virtual void handleCompletedLine(const CompletedLine& line) = 0;
 };
 
 } // namespace veluna

@@ -98,13 +98,13 @@ void DxSpotDecoder::fillFromColumns(std::string_view message, TDxSpot& spot, std
                      cut(commentForShortLine(spot.Comment), 22) + " " + std::string(time);
 }
 
-void DxSpotDecoder::LigneFichDX(std::string_view message, TDxSpot& spot) const {
+void DxSpotDecoder::decodeStandardLine(std::string_view message, TDxSpot& spot) const {
     spot.FreqText = standardFreqText(message);
     spot.Comment = column(message, 40, 70);
     fillFromColumns(message, spot, column(message, 71, 75), true);
 }
 
-void DxSpotDecoder::LigneFichDX_clusse(std::string_view message, TDxSpot& spot) const {
+void DxSpotDecoder::decodeCompactLine(std::string_view message, TDxSpot& spot) const {
     // The compact frequency is 10 bytes wide; the archive line puts a blank after it.
     spot.FreqText = column(message, 17, 26);
     std::string comment;
@@ -114,7 +114,7 @@ void DxSpotDecoder::LigneFichDX_clusse(std::string_view message, TDxSpot& spot) 
     fillFromColumns(message, spot, column(message, 40, 44), false);
 }
 
-void DxSpotDecoder::DecodeDX(std::string& message, TDxSpot& spot) const {
+void DxSpotDecoder::decodeNodeRecord(std::string& message, TDxSpot& spot) const {
     // Seven "^" separators, each deleted once found; the positions found delimit the fields.
     std::string record = message;
     std::array<long, 8> at{};

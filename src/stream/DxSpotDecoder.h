@@ -16,12 +16,12 @@ public:
     DxSpotDecoder(const TSettings& settings, const Clock& clock) : settings_(settings), clock_(clock) {}
 
     // Standard layout ('P'): spotter, frequency, call, comment, time, the archive line and the short line.
-    void LigneFichDX(std::string_view message, TDxSpot& spot) const;
+    void decodeStandardLine(std::string_view message, TDxSpot& spot) const;
     // Compact layout ('C').
-    void LigneFichDX_clusse(std::string_view message, TDxSpot& spot) const;
+    void decodeCompactLine(std::string_view message, TDxSpot& spot) const;
     // Node record "PC11^freq^call^date^time^comment^spotter^...~": fills the spot and replaces the message
     // by the equivalent standard "DX de " line, which is what the windows show.
-    void DecodeDX(std::string& message, TDxSpot& spot) const;
+    void decodeNodeRecord(std::string& message, TDxSpot& spot) const;
 
     // The 11-byte frequency text of a standard line, its "." normally the 8th byte.
     static std::string standardFreqText(std::string_view message);

@@ -77,7 +77,7 @@ LineProgress LineCompletion::onChar(TConnectionRx& rx, char c) {
     case mkPc11:
         if (c != '~')
             return LineProgress::Collecting;
-        decoders_.dx().DecodeDX(cutMessage(rx, p, l - p + 1), spot_);
+        decoders_.dx().decodeNodeRecord(cutMessage(rx, p, l - p + 1), spot_);
         return LineProgress::Completed;
     case mkBellWwv:
         if (c == ',')
@@ -86,12 +86,12 @@ LineProgress LineCompletion::onChar(TConnectionRx& rx, char c) {
             return LineProgress::Collecting;
         // The BEL in front and the line feed stay out.
         RemoveColourCodes(cutMessage(rx, p + 1, l - p - 1));
-        BulletinDecoder::TraiteHeureWWV(state_.CurrentMessage);
+        BulletinDecoder::roundBulletinHour(state_.CurrentMessage);
         return LineProgress::Completed;
     case mkPc23:
         if (c != '~')
             return LineProgress::Collecting;
-        BulletinDecoder::DecodeWWV(cutMessage(rx, p, l - p + 1), spot_);
+        BulletinDecoder::decodeNodeRecord(cutMessage(rx, p, l - p + 1), spot_);
         return LineProgress::Completed;
     case mkAll:
         appendCapped(rx.Message, c, kMessageCapacity);
@@ -102,7 +102,7 @@ LineProgress LineCompletion::onChar(TConnectionRx& rx, char c) {
     case mkPc12:
         if (c != '~')
             return LineProgress::Collecting;
-        MessageDecoder::DecodeANN(cutMessage(rx, p, l - p + 1), spot_);
+        MessageDecoder::decodeNodeRecord(cutMessage(rx, p, l - p + 1), spot_);
         return state_.CurrentMessage.empty() ? LineProgress::Dropped : LineProgress::Completed;
     case mkLocal:
         if (!std::string_view(rx.ClassifyBuffer).ends_with("\r\n"))
@@ -114,7 +114,7 @@ LineProgress LineCompletion::onChar(TConnectionRx& rx, char c) {
         if (!lf || rx.Message.size() <= 38)
             return LineProgress::Collecting;
         RemoveColourCodes(takeMessage(rx));
-        BulletinDecoder::TraiteHeureWWV(state_.CurrentMessage);
+        BulletinDecoder::roundBulletinHour(state_.CurrentMessage);
         return LineProgress::Completed;
     case mkWcy:
         if (c == '=')

@@ -8,29 +8,29 @@ void LineDecoders::decodeByKind(TMessageKind kind, char layout, std::string_view
     switch (kind) {
     case mkDx:
         if (layout == 'P')
-            dx_.LigneFichDX(message, spot);
+            dx_.decodeStandardLine(message, spot);
         else
-            dx_.LigneFichDX_clusse(message, spot);
+            dx_.decodeCompactLine(message, spot);
         break;
     case mkBellWwv:
     case mkWwv:
-        bulletins_.LigneFichWWV(message, spot);
+        bulletins_.decodeWwvLine(message, spot);
         break;
     case mkWcy:
-        bulletins_.LigneFichWCY(message, spot);
+        bulletins_.decodeWcyLine(message, spot);
         break;
     case mkAll:
     case mkLocal:
-        messages_.LigneFichANN(message, spot);
+        messages_.decodeAnnouncementLine(message, spot);
         break;
     case mkPc12:
         spot.LongArchiveLine = messages_.announcementRecord(message);
         break;
     case mkChat:
-        messages_.LigneFichChat(message, chatGroup, spot);
+        messages_.decodeChatLine(message, chatGroup, spot);
         break;
     case mkTalk:
-        messages_.LigneFichTalk(message, spot);
+        messages_.decodeTalkLine(message, spot);
         break;
     case mkNone:
     case mkPc11:

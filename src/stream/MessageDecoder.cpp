@@ -33,7 +33,7 @@ std::string MessageDecoder::recordStart(const std::optional<std::string>& time) 
            fitRight(time ? *time : now.hhmmz(), 5);
 }
 
-void MessageDecoder::DecodeANN(std::string& message, TDxSpot& spot) {
+void MessageDecoder::decodeNodeRecord(std::string& message, TDxSpot& spot) {
     std::string record = message;
     std::array<long, 6> at{};
     for (std::size_t i = 1; i <= 5; ++i) {
@@ -77,20 +77,20 @@ std::string MessageDecoder::announcementRecord(std::string_view message) const {
                     kRecordWidth);
 }
 
-void MessageDecoder::LigneFichANN(std::string_view message, TDxSpot& spot) const {
+void MessageDecoder::decodeAnnouncementLine(std::string_view message, TDxSpot& spot) const {
     spot.LongArchiveLine = announcementRecord(message);
     spot.ShortLine = shortLine(announcementSender(message).call, textAfterColon(message));
 }
 
-void MessageDecoder::LigneFichChat(std::string_view message, std::string_view chatGroup,
-                                   TDxSpot& spot) const {
+void MessageDecoder::decodeChatLine(std::string_view message, std::string_view chatGroup,
+                                    TDxSpot& spot) const {
     const std::string sender = fitRight(upper(trim(copyText(message, 1, pos(message, ":") - 1))), 9);
     spot.LongArchiveLine = fitRight(recordStart(std::nullopt) + " " + sender + " " + fitRight(chatGroup, 10) +
                                         " " + textAfterColon(message),
                                     kRecordWidth);
 }
 
-void MessageDecoder::LigneFichTalk(std::string_view message, TDxSpot& spot) const {
+void MessageDecoder::decodeTalkLine(std::string_view message, TDxSpot& spot) const {
     const std::string sender = fitRight(upper(trim(copyText(message, 1, pos(message, ":") - 1))), 9);
     spot.LongArchiveLine =
         fitRight(recordStart(std::nullopt) + " " + sender + " " + textAfterColon(message), kRecordWidth);

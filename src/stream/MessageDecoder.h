@@ -18,15 +18,15 @@ public:
 
     // Node record "PC12^sender^destination^text^flag^...~": an announcement to all (flag a single blank)
     // becomes "ALL de sender : text"; any other record empties the message, and the line is dropped.
-    static void DecodeANN(std::string& message, TDxSpot& spot);
+    static void decodeNodeRecord(std::string& message, TDxSpot& spot);
     // "ALL de " and "LOCAL de " lines: the record text and the short line.
-    void LigneFichANN(std::string_view message, TDxSpot& spot) const;
-    // The announcement record text alone, as LigneFichANN builds it.
+    void decodeAnnouncementLine(std::string_view message, TDxSpot& spot) const;
+    // The announcement record text alone, as decodeAnnouncementLine builds it.
     std::string announcementRecord(std::string_view message) const;
     // Chat line with the group name, " de " and the time tag already removed.
-    void LigneFichChat(std::string_view message, std::string_view chatGroup, TDxSpot& spot) const;
+    void decodeChatLine(std::string_view message, std::string_view chatGroup, TDxSpot& spot) const;
     // Talk line with the operator's callsign, " de " and the time tag already removed.
-    void LigneFichTalk(std::string_view message, TDxSpot& spot) const;
+    void decodeTalkLine(std::string_view message, TDxSpot& spot) const;
 
 private:
     struct Sender {

@@ -20,7 +20,7 @@ void ReceivePath::appendReceived(int connection, std::string_view bytes) {
         state_.connection(connection).RxBuffer.append(bytes);
 }
 
-void ReceivePath::TimerRXTimer() {
+void ReceivePath::drain() {
     for (int n = 1; n <= kConnections; ++n) {
         if (state_.Busy)
             return;
@@ -64,7 +64,7 @@ void ReceivePath::feedChunk(int connection, std::string_view bytes) {
     }
 }
 
-void ReceivePath::TraiteCharRecu() {
+void ReceivePath::processReceived() {
     if (ReceiveState::validConnection(state_.CurrentConnection))
         processChar(state_.CurrentConnection, state_.CurrentChar);
 }
@@ -152,7 +152,7 @@ void ReceivePath::dropLine(TConnectionRx& rx) {
 void ReceivePath::handOver(int connection, TConnectionRx& rx) {
     state_.CurrentConnection = connection;
     state_.Busy = true;
-    handler_.TraiteDX(
+    handler_.handleCompletedLine(
         CompletedLine{connection, rx.Kind, rx.Layout, state_.CurrentMessage, state_.ChatGroup, spot_});
     ResetLine(connection);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-// The receive path: every byte received on the four connections goes through TraiteCharRecu, which shows
+// The receive path: every byte received on the four connections goes through processReceived, which shows
 // it in the connection's terminal, classifies the line it belongs to and, when that line is complete,
-// hands it to the line handler (the engine's TraiteDX).
+// hands it to the line handler (the engine's handleCompletedLine).
 //
-// Hand-over: a completed line is passed to CompletedLineHandler::TraiteDX with Busy set; when the handler
-// returns, the receive path itself ends the line with ResetLine, which clears Busy. A handler therefore
-// never resets the line. Whoever calls TraiteDX outside the receive path (the spot simulation) calls
-// ResetLine afterwards in the same way.
+// Hand-over: a completed line is passed to CompletedLineHandler::handleCompletedLine with Busy set; when the
+// handler returns, the receive path itself ends the line with ResetLine, which clears Busy. A handler
+// therefore never resets the line. Whoever calls handleCompletedLine outside the receive path (the spot
+// simulation) calls ResetLine afterwards in the same way.
 
 #include "CompletedLineHandler.h"
 #include "LineClassifier.h"
@@ -32,7 +32,7 @@ public:
 
     // The 1 ms drain: feeds what the connections 1..4 have received, one chunk per connection. Does
     // nothing while a line is processed (Busy). The engine only needs to run it while hasPendingInput().
-    void TimerRXTimer();
+    void drain();
     bool hasPendingInput() const;
 
     // Appends received bytes to the connection's receive buffer, for the next drain.
@@ -40,7 +40,7 @@ public:
     // Feeds a chunk directly, without the receive buffer (the packet engine's frames).
     void feedChunk(int connection, std::string_view bytes);
     // Processes CurrentChar of CurrentConnection.
-    void TraiteCharRecu();
+    void processReceived();
 
     // Ends the processed line of a connection: its line state is cleared (with the serial TNC blank-line
     // step on connection 1), CurrentMessage and the spot's archive texts are emptied, the spot's per-line

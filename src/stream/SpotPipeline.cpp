@@ -75,11 +75,11 @@ void SpotPipeline::filter(const CompletedLine& line) {
     }
     PrefixResolver& resolver = services_.resolver;
     const SpotterZoneLookup spotterZone = [&resolver](const std::string& spotter) {
-        const std::string prefix = resolver.DeterminePays(spotter);
+        const std::string prefix = resolver.resolveEntity(spotter);
         return prefix == PrefixResolver::kNoEntity ? 0 : resolver.currentCountry().WazZone;
     };
     const BandModeResult r =
-        TestBandeModeExp({line.message, spot.Call, spot.Spotter, spot.Comment}, settings_, spotterZone);
+        determineBandAndMode({line.message, spot.Call, spot.Spotter, spot.Comment}, settings_, spotterZone);
     spot.Band = r.band;
     if (r.mode != ' ')
         spot.Mode = r.mode;
@@ -280,7 +280,7 @@ void SpotPipeline::enqueue(const TAnnouncement& announcement) {
     hooks_.announced(fieldsForGrade(announcement));
 }
 
-void SpotPipeline::TraiteDX(const CompletedLine& line) {
+void SpotPipeline::handleCompletedLine(const CompletedLine& line) {
     TDxSpot& spot = line.spot;
     services_.decoders.decodeByKind(line.kind, line.layout, line.message, line.chatGroup, spot);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The evaluation of every completed line (TraiteDX): decoding by kind, duplicate detection, the filters,
-// for DX spots the LoTW lookup, the DXCC grade, distance and bearing and the IOTA check, then the rows of
-// the DX, Alarm and LoTW views with their colour codes, the announcement and the archive append.
+// The evaluation of every completed line (handleCompletedLine): decoding by kind, duplicate detection, the
+// filters, for DX spots the LoTW lookup, the DXCC grade, distance and bearing and the IOTA check, then the
+// rows of the DX, Alarm and LoTW views with their colour codes, the announcement and the archive append.
 
 #include "ArchiveFile.h"
 #include "CompletedLineHandler.h"
@@ -72,7 +72,7 @@ public:
     SpotPipeline(const TSettings& settings, SpotViews views, SpotServices services,
                  const std::atomic<bool>& quietActive, PipelineHooks& hooks);
 
-    void TraiteDX(const CompletedLine& line) override;
+    void handleCompletedLine(const CompletedLine& line) override;
 
     const PipelineState& state() const { return state_; }
     PipelineState& state() { return state_; }

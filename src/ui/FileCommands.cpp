@@ -3,7 +3,7 @@
 #include "Connections.h"
 #include "Engine.h"
 #include "FileChooser.h"
-#include "TFormTXfic.h"
+#include "SendFileProgress.h"
 #include "ViewSaver.h"
 
 #include <QWidget>
@@ -25,20 +25,20 @@ QString FileCommands::lang(int line) const {
     return text_.toDisplay(engine_.texts()[line]);
 }
 
-void FileCommands::Send1Click() {
+void FileCommands::sendFile() {
     // "*" rather than "*.*": on this system a file name need not have a dot.
     const auto file = chooser_.openFile(lang(41), {lang(42) + " (*.txt)", lang(44) + " (*)"}, lastFolder_);
     if (!file)
         return;
     const int terminal = hooks_.currentTerminal();
-    TFormTXfic window(engine_.texts(), text_, *file, progressParent_);
+    SendFileProgress window(engine_.texts(), text_, *file, progressParent_);
     if (hooks_.placeWindow)
         hooks_.placeWindow(window);
     if (window.run(engine_.connections().sender(), terminal).opened)
         chosen(*file);
 }
 
-void FileCommands::Receive1Click() {
+void FileCommands::toggleCapture() {
     CaptureFiles& captures = engine_.connections().captures();
     const int terminal = hooks_.currentTerminal();
     if (captures.active(terminal)) {
@@ -57,7 +57,7 @@ void FileCommands::Receive1Click() {
     chosen(*file);
 }
 
-void FileCommands::WriteBuf1Click() {
+void FileCommands::saveWindow() {
     const LineView& view = engine_.parts().view(hooks_.shownView());
     if (view.rowCount() <= 1 && view.text(0).empty()) {
         notifier_.show(BoxKind::Error, engine_.texts()[317]);

@@ -41,11 +41,11 @@ public:
 
     // Send text: a file chosen and sent line by line to the current terminal's connection, with the
     // progress window.
-    void Send1Click();
+    void sendFile();
     // Start or stop capture of the current terminal.
-    void Receive1Click();
+    void toggleCapture();
     // Save window: the rows of the shown view to a text file.
-    void WriteBuf1Click();
+    void saveWindow();
     // Clear window: after the operator agreed, the shown view is emptied.
     void clearWindow();
 

@@ -23,7 +23,7 @@ void SpotSimulation::hand(int terminal, const std::string& line, bool terminalFo
     TDxSpot& spot = parts_.spot();
     spot.Simulated = true;
     state.Busy = true;
-    parts_.pipeline().TraiteDX(
+    parts_.pipeline().handleCompletedLine(
         CompletedLine{terminal, TMessageKind::mkDx, 'P', state.CurrentMessage, {}, spot});
     parts_.receivePath().ResetLine(terminal);
 }

@@ -1,9 +1,9 @@
 #include "WindowRunner.h"
 
+#include "MainWindow.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
-#include "TFormStart.h"
-#include "TFormZevuRuv.h"
+#include "Splash.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,7 +25,7 @@ bool set(const char* name) {
 // Scripted runs of the window (the screenshot test): VELUNA_TEST_FEED names a file whose bytes arrive on
 // connection 1 after start-up; VELUNA_TEST_SCREENSHOT names a PNG that receives the DX view once the feed
 // is in, after which the window closes.
-void startTestHooks(TFormZevuRuv& window) {
+void startTestHooks(MainWindow& window) {
     if (set("VELUNA_TEST_FEED")) {
         QFile feed(QString::fromLocal8Bit(std::getenv("VELUNA_TEST_FEED")));
         if (feed.open(QIODevice::ReadOnly)) {
@@ -60,7 +60,7 @@ void startTestHooks(TFormZevuRuv& window) {
         });
     });
     // The splash closes first, so that it does not cover the view.
-    QTimer::singleShot(TFormStart::kShowMs + 500, poll, [poll] { poll->start(); });
+    QTimer::singleShot(Splash::kShowMs + 500, poll, [poll] { poll->start(); });
 }
 
 } // namespace
@@ -79,7 +79,7 @@ int runWindow(const CommandLine& line, SecretVault* vault, std::ostream& err) {
     options.devices = true;
     QApplication::setApplicationName(QStringLiteral("VELUNA 8.3"));
 
-    TFormZevuRuv* shown = nullptr;
+    MainWindow* shown = nullptr;
     SingleInstance instance(line.storeFile.empty() ? SettingsStore::defaultPath() : line.storeFile, [&shown] {
         if (!shown)
             return;
@@ -91,8 +91,8 @@ int runWindow(const CommandLine& line, SecretVault* vault, std::ostream& err) {
     if (!instance.acquire())
         return 1;
 
-    TFormZevuRuv window(options);
-    auto* splash = new TFormStart([&window] { window.splashClosed(); });
+    MainWindow window(options);
+    auto* splash = new Splash([&window] { window.splashClosed(); });
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     QApplication::processEvents();

@@ -1,8 +1,8 @@
 // The announcements as heard: each test records what the announcement thread plays into a WAV file and
 // reads the tones, words and pauses back from the samples.
 
+#include "AnnouncementThread.h"
 #include "SoundAnalysis.h"
-#include "TThreadSound.h"
 #include "TempDir.h"
 #include "WavFileWriter.h"
 
@@ -81,7 +81,7 @@ protected:
     PcmSound play(const std::vector<TAnnouncement>& announcements) {
         WavFileWriter capture(dir / "capture.wav");
         EXPECT_TRUE(capture.open(nullptr));
-        TThreadSound thread(queue, flags, capture, dir.path());
+        AnnouncementThread thread(queue, flags, capture, dir.path());
         thread.ApplySettings(settings);
         for (const auto& a : announcements)
             queue.enqueue(a);
@@ -338,7 +338,7 @@ TEST_F(AnnouncementTest, MissingOrBrokenFilesSilenceOnlyTheirWord) {
     EXPECT_EQ(heard.samples.size(), samples(300 + 100 + 300 + 200 + 800 + 100 + 800));
 
     WavFileWriter unused(dir / "unused.wav");
-    TThreadSound thread(queue, flags, unused, dir.path());
+    AnnouncementThread thread(queue, flags, unused, dir.path());
     thread.ApplySettings(settings);
     thread.LoadSoundSet();
     EXPECT_EQ(thread.soundSet()->missingFiles(),
@@ -403,7 +403,7 @@ TEST_F(AnnouncementTest, ElevenAlarmsDuringOneLeaveOnlyTheEleventh) {
             queue.enqueue(spot(2, "VK9", "14"));
         queue.enqueue(TAnnouncement{99, "", "", "", "", ""});
     });
-    TThreadSound thread(queue, flags, output, dir.path());
+    AnnouncementThread thread(queue, flags, output, dir.path());
     thread.ApplySettings(settings);
     queue.enqueue(spot(4, "VK9", "14"));
     thread.Drain();
@@ -416,7 +416,7 @@ TEST_F(AnnouncementTest, ElevenAlarmsDuringOneLeaveOnlyTheEleventh) {
 TEST_F(AnnouncementTest, TheThreadPlaysWhatIsQueued) {
     WavFileWriter capture(dir / "capture.wav");
     ASSERT_TRUE(capture.open(nullptr));
-    TThreadSound thread(queue, flags, capture, dir.path());
+    AnnouncementThread thread(queue, flags, capture, dir.path());
     thread.ApplySettings(settings);
     thread.Start();
     queue.enqueue(spot(2, "VK9", "14"));
@@ -435,7 +435,7 @@ TEST_F(AnnouncementTest, TheSoundSetIsLoadedBeforeTheFirstSpelledAnnouncement) {
     voiceMode();
     WavFileWriter capture(dir / "capture.wav");
     ASSERT_TRUE(capture.open(nullptr));
-    TThreadSound thread(queue, flags, capture, dir.path());
+    AnnouncementThread thread(queue, flags, capture, dir.path());
     thread.ApplySettings(settings);
     EXPECT_EQ(thread.soundSet(), nullptr);
     queue.enqueue(TAnnouncement{99, "", "", "", "", ""});
@@ -460,7 +460,7 @@ TEST_F(AnnouncementTest, ReplacingTheSetWhileTheThreadPlaysFromIt) {
     settings.SpeakFullCall = true;
     WavFileWriter capture(dir / "capture.wav");
     ASSERT_TRUE(capture.open(nullptr));
-    TThreadSound thread(queue, flags, capture, dir.path());
+    AnnouncementThread thread(queue, flags, capture, dir.path());
     thread.ApplySettings(settings);
     thread.Start();
     for (int round = 0; round < 30; ++round) {

@@ -1,10 +1,10 @@
 // The sound device for real: a PulseAudio server of the test's own with a null sink, whose monitor is
 // recorded while the program plays into it.
 
+#include "AnnouncementThread.h"
 #include "QtAudioOutput.h"
 #include "SoundComposer.h"
 #include "SoundSet.h"
-#include "TThreadSound.h"
 #include "TempDir.h"
 #include "TestProcess.h"
 
@@ -167,7 +167,7 @@ TEST_F(AudioDeviceTest, PlaysAToneAndAWordToTheirEnd) {
     AnnouncementQueue queue;
     SoundFlags flags;
     QtAudioOutput output([&](const std::string& m) { reports.push_back(m); });
-    TThreadSound thread(queue, flags, output, VELUNA_DATA);
+    AnnouncementThread thread(queue, flags, output, VELUNA_DATA);
     const auto voice = SoundSet::Load(std::filesystem::path(VELUNA_DATA) / "sounds", "ENUM");
     ASSERT_NE(voice->word("7"), nullptr);
     SoundComposer word(16000);
@@ -207,7 +207,7 @@ TEST_F(AudioDeviceTest, TheExitWaitsForTheAnnouncementToBeHeard) {
     AnnouncementQueue queue;
     SoundFlags flags;
     auto output = std::make_unique<QtAudioOutput>();
-    TThreadSound thread(queue, flags, *output, VELUNA_DATA);
+    AnnouncementThread thread(queue, flags, *output, VELUNA_DATA);
     TSettings settings;
     settings.AlarmLevel = 4;
     settings.InitialBeep = true;

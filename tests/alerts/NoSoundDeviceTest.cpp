@@ -1,8 +1,8 @@
 // Without any sound device the announcements go nowhere, quietly, and the program goes on.
 
+#include "AnnouncementThread.h"
 #include "QtAudioOutput.h"
 #include "SoundComposer.h"
-#include "TThreadSound.h"
 #include "TempDir.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ TEST(NoSoundDevice, AnnouncementsAreDroppedAndThatIsSaidOnce) {
 
     AnnouncementQueue queue;
     SoundFlags flags;
-    TThreadSound thread(queue, flags, output, dir.path());
+    AnnouncementThread thread(queue, flags, output, dir.path());
     TSettings settings;
     thread.ApplySettings(settings);
     thread.Start();

@@ -71,7 +71,7 @@ TEST(CrashSafeSave, DxccDatIsAlwaysWholeWhenASaveIsKilled) {
     db.append(dxcc("EA"));
     db.setSortNeeded();
     const int interrupted =
-        interruptAtEveryStep(dir, "DXCC.DAT", "DXCC.BAK", v, [&] { return db.SauveDXCC(dir.path()); });
+        interruptAtEveryStep(dir, "DXCC.DAT", "DXCC.BAK", v, [&] { return db.save(dir.path()); });
     // Two files each written, flushed and renamed: six places to die at.
     EXPECT_GE(interrupted, 6);
 }

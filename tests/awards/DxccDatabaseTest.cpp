@@ -35,7 +35,7 @@ TEST(DxccDatabase, LoadsTheOldFixtureAndSavesItBackWithUpperCaseLettersAndABacku
     ASSERT_EQ(db.count(), 3);
     EXPECT_EQ(db.record(1).Paper[dcDI], 'c');
     std::string error;
-    ASSERT_TRUE(db.SauveDXCC(dir.path(), &error)) << error;
+    ASSERT_TRUE(db.save(dir.path(), &error)) << error;
     EXPECT_EQ(readBytes(dir / "DXCC.BAK"), old);
     const std::string saved = readBytes(dir / "DXCC.DAT");
     ASSERT_EQ(saved.size(), old.size());
@@ -54,7 +54,7 @@ TEST(DxccDatabase, ASaveThatCannotWriteChangesNothingInMemory) {
     db.setSortNeeded();
     db.setPaper(1, dcCW, 'W');
     std::string error;
-    EXPECT_FALSE(db.SauveDXCC(dir / "no-such-folder", &error));
+    EXPECT_FALSE(db.save(dir / "no-such-folder", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(prefixes(db), (std::vector<std::string>{"K   ", "DL  "}));
     EXPECT_TRUE(db.sortNeeded());
@@ -76,7 +76,7 @@ TEST(DxccDatabase, TheExchangeSortPutsBlanksFirstAndMovesTheMarksAlong) {
     DxccDatabase db =
         loaded(dir, {dxcc("KH6", "first KH6"), dxcc("KH6", "second KH6"), dxcc("K"), dxcc("9A"), dxcc("A4")});
     db.setPaper(4, dc20, 'C'); // 9A
-    db.TriABul();
+    db.sortByPrefix();
     EXPECT_EQ(prefixes(db), (std::vector<std::string>{"9A  ", "A4  ", "K   ", "KH6 ", "KH6 "}));
     // The exchange sort swaps the first KH6 away behind the second one: the file order depends on it.
     EXPECT_EQ(db.record(4).Name, "second KH6          ");
@@ -107,7 +107,7 @@ TEST(DxccDatabase, AnAddedEntityLeftWithoutPrefixIsDroppedAtTheNextSave) {
     EXPECT_EQ(prefixes(db), (std::vector<std::string>{"DL  ", "    ", "K   "}));
     EXPECT_TRUE(db.sortNeeded());
     EXPECT_EQ(db.AddCountry(1), DxccAddResult::BlankPending);
-    ASSERT_TRUE(db.SauveDXCC(dir.path()));
+    ASSERT_TRUE(db.save(dir.path()));
     EXPECT_EQ(prefixes(db), (std::vector<std::string>{"DL  ", "K   "}));
     EXPECT_EQ(readBytes(dir / "DXCC.DAT"), dxccFile({dxcc("DL"), dxcc("K")}));
     EXPECT_FALSE(db.hasChanges());
@@ -121,7 +121,7 @@ TEST(DxccDatabase, AFilledInAdditionIsSortedIntoPlaceWhenSaved) {
     db.setName(3, "Spain");
     EXPECT_TRUE(db.paperMarked(3, 0));
     EXPECT_TRUE(db.paperMarked(3, 1));
-    ASSERT_TRUE(db.SauveDXCC(dir.path()));
+    ASSERT_TRUE(db.save(dir.path()));
     EXPECT_EQ(prefixes(db), (std::vector<std::string>{"DL  ", "EA  ", "K   "}));
     EXPECT_FALSE(db.paperMarked(2, 0));
 }
@@ -158,10 +158,10 @@ TEST(DxccDatabase, TheListenerHearsOfEveryReordering) {
     DxccDatabase db = loaded(dir, {dxcc("K"), dxcc("DL")});
     int calls = 0;
     db.setListener([&calls] { ++calls; });
-    db.TriABul();
+    db.sortByPrefix();
     db.AddCountry(1);
     db.removeRecord(1);
-    ASSERT_TRUE(db.SauveDXCC(dir.path()));
+    ASSERT_TRUE(db.save(dir.path()));
     ASSERT_TRUE(db.LoadDxcc(dir.path()));
     EXPECT_EQ(calls, 5);
 }

@@ -86,7 +86,7 @@ protected:
         return adifImport.ImportAdif(AwardDatabase::Iota, write("LOG.ADI", content), progress);
     }
     AwardImportResult importLotw(const std::string& content) {
-        return lotwImport.ImportLOTWClick(write("REPORT.ADI", content), progress);
+        return lotwImport.importReport(write("REPORT.ADI", content), progress);
     }
 
     // The entity of a prefix as saved in DXCC.DAT.

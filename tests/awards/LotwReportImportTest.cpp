@@ -13,7 +13,7 @@ class LotwImport : public ImportTest {};
 // PSK31 QSO on 15 m, a ZL QSO (the last entity), a 3D2 RTTY QSO on 2 m, a QSO of JA (not in the database)
 // and one without DXCC field after them.
 TEST_F(LotwImport, ConfirmsTheLotwLettersOfTheModeAndBandColumns) {
-    const auto r = lotwImport.ImportLOTWClick(kFixtures / "lotw-report.adi", progress);
+    const auto r = lotwImport.importReport(kFixtures / "lotw-report.adi", progress);
     EXPECT_EQ(r.status, ImportStatus::Done);
     EXPECT_EQ(r.records, 8);
     EXPECT_EQ(r.updates, 7);
@@ -29,8 +29,8 @@ TEST_F(LotwImport, ConfirmsTheLotwLettersOfTheModeAndBandColumns) {
 }
 
 TEST_F(LotwImport, ASecondImportOfTheSameReportCountsNothing) {
-    lotwImport.ImportLOTWClick(kFixtures / "lotw-report.adi", progress);
-    const auto r = lotwImport.ImportLOTWClick(kFixtures / "lotw-report.adi", progress);
+    lotwImport.importReport(kFixtures / "lotw-report.adi", progress);
+    const auto r = lotwImport.importReport(kFixtures / "lotw-report.adi", progress);
     EXPECT_EQ(r.records, 8);
     EXPECT_EQ(r.updates, 0);
 }
@@ -41,7 +41,7 @@ TEST_F(LotwImport, TheHighestLevelStaysAndWorkedBecomesConfirmed) {
     k.Lotw[dcSSB] = 'W';
     k.Paper[dcSSB] = 'W';
     useDxcc({k});
-    const auto r = lotwImport.ImportLOTWClick(kFixtures / "lotw-report.adi", progress);
+    const auto r = lotwImport.importReport(kFixtures / "lotw-report.adi", progress);
     EXPECT_EQ(r.updates, 1);
     EXPECT_EQ(lotw("K"), "-C-----A-------");
     EXPECT_EQ(paper("K"), "-W-------------");

@@ -56,7 +56,7 @@ TEST(ShippedData, DxccRawIsASortedSeedOfTheCountryTablesEntities) {
     EXPECT_LE(db.count(), DxccDatabase::kMaxRecords);
     // Sorting changes nothing, and saving writes the same bytes back.
     db.setSortNeeded();
-    ASSERT_TRUE(db.SauveDXCC(dir.path()));
+    ASSERT_TRUE(db.save(dir.path()));
     EXPECT_EQ(readBytes(dir / "DXCC.DAT"), raw);
 
     const std::string country = readBytes(kData / "COUNTRY.DAT");

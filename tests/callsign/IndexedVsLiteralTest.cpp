@@ -89,7 +89,7 @@ std::ostream& operator<<(std::ostream& os, const Resolution& r) {
 
 Resolution resolve(PrefixResolver& resolver, const std::string& call) {
     Resolution r;
-    r.entity = resolver.DeterminePays(call);
+    r.entity = resolver.resolveEntity(call);
     r.matched = resolver.matchedPrefix();
     r.country = resolver.currentCountry();
     return r;

@@ -85,13 +85,13 @@ TEST_F(PrefixResolverTest, ResolvesCallsignsAsASpotsCallIs) {
     };
     for (const Case& c : cases) {
         PrefixResolver fresh(table, settings);
-        EXPECT_EQ(fresh.DeterminePays(c.call), c.entity) << c.call;
+        EXPECT_EQ(fresh.resolveEntity(c.call), c.entity) << c.call;
         EXPECT_EQ(fresh.matchedPrefix(), c.matched) << c.call;
     }
 }
 
 TEST_F(PrefixResolverTest, SetsTheCurrentCountryFromTheDataLine) {
-    EXPECT_EQ(resolver.DeterminePays("W6ABC"), "K");
+    EXPECT_EQ(resolver.resolveEntity("W6ABC"), "K");
     const TCountryRec& cc = resolver.currentCountry();
     EXPECT_EQ(cc.Name, "United-States");
     EXPECT_EQ(cc.WazZone, 3);
@@ -104,36 +104,36 @@ TEST_F(PrefixResolverTest, SetsTheCurrentCountryFromTheDataLine) {
 }
 
 TEST_F(PrefixResolverTest, NothingFoundClearsOnlyTheZone) {
-    resolver.DeterminePays("DL1ABC");
-    EXPECT_EQ(resolver.DeterminePays("QQ1ABC"), "9999");
+    resolver.resolveEntity("DL1ABC");
+    EXPECT_EQ(resolver.resolveEntity("QQ1ABC"), "9999");
     EXPECT_EQ(resolver.currentCountry().WazZone, 0);
     EXPECT_EQ(resolver.currentCountry().Name, "Fed.Rep.of-Germany");
     EXPECT_DOUBLE_EQ(resolver.currentCountry().Latitude, 51.0);
     EXPECT_FALSE(resolver.entity());
 
-    resolver.DeterminePays("DL1ABC");
-    EXPECT_EQ(resolver.DeterminePays("W1ABC/MM"), "9999");
+    resolver.resolveEntity("DL1ABC");
+    EXPECT_EQ(resolver.resolveEntity("W1ABC/MM"), "9999");
     EXPECT_EQ(resolver.currentCountry().WazZone, 0);
     EXPECT_EQ(resolver.matchedPrefix(), "DL");
 }
 
 TEST_F(PrefixResolverTest, WithoutSuffixRejectionAMaritimeMobileIsResolved) {
     resolver.setSuffixRejection(false);
-    EXPECT_EQ(resolver.DeterminePays("W1ABC/MM"), "GM"); // read as MM/W1ABC
+    EXPECT_EQ(resolver.resolveEntity("W1ABC/MM"), "GM"); // read as MM/W1ABC
     EXPECT_EQ(resolver.matchedPrefix(), "MM");
     resolver.setSuffixRejection(true);
-    EXPECT_EQ(resolver.DeterminePays("W1ABC/MM"), "9999");
+    EXPECT_EQ(resolver.resolveEntity("W1ABC/MM"), "9999");
 }
 
 TEST_F(PrefixResolverTest, ALinkNeedsTheCallsignFilledToTwelve) {
     settings.DxccLinks = {{"W1XYZ       ", "KH6 "}, {"W1XYZ       ", "DL  "}, {"K1ZZZ       ", "ZZZ "}};
-    EXPECT_EQ(resolver.DeterminePays("W1XYZ       "), "KH6 ");
+    EXPECT_EQ(resolver.resolveEntity("W1XYZ       "), "KH6 ");
     EXPECT_EQ(resolver.matchedPrefix(), "KH6");
     EXPECT_EQ(resolver.currentCountry().Name, "Hawaii");
-    EXPECT_EQ(resolver.DeterminePays("W1XYZ"), "K");
+    EXPECT_EQ(resolver.resolveEntity("W1XYZ"), "K");
 
     // A linked prefix that the table does not list still comes back.
-    EXPECT_EQ(resolver.DeterminePays("K1ZZZ       "), "ZZZ ");
+    EXPECT_EQ(resolver.resolveEntity("K1ZZZ       "), "ZZZ ");
     EXPECT_EQ(resolver.currentCountry().WazZone, 0);
     EXPECT_EQ(resolver.currentCountry().Name, "United-States");
 }
@@ -141,9 +141,9 @@ TEST_F(PrefixResolverTest, ALinkNeedsTheCallsignFilledToTwelve) {
 TEST_F(PrefixResolverTest, ASpecialPrefixTheTableLacksStillComesBack) {
     CountryTable empty("/nonexistent/COUNTRY.DAT");
     PrefixResolver r(empty, settings);
-    EXPECT_EQ(r.DeterminePays("VP6DX/D"), "VP6D");
+    EXPECT_EQ(r.resolveEntity("VP6DX/D"), "VP6D");
     EXPECT_EQ(r.currentCountry().WazZone, 0);
-    EXPECT_EQ(r.DeterminePays("W1ABC"), "9999");
+    EXPECT_EQ(r.resolveEntity("W1ABC"), "9999");
 }
 
 } // namespace

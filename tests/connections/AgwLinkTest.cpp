@@ -20,7 +20,7 @@ protected:
     }
     void frame(char kind, const std::string& data) { rig.engine.frames.push_back({kind, data}); }
     void pollAll() {
-        while (rig.agw.TimerAGW()) {
+        while (rig.agw.pollOnce()) {
         }
     }
 };
@@ -37,8 +37,8 @@ TEST(AgwLinkStart, AnEngineThatCannotBeReachedOrRefuses) {
     LinkRig rig;
     rig.engine.loadable = false;
     EXPECT_EQ(rig.agw.start(), AgwLink::StartResult::Unusable);
-    rig.agw.TraiteCommandeAGW("\x1b"
-                              "C NODE1\r"); // commands do nothing without an engine
+    rig.agw.runEscCommand("\x1b"
+                          "C NODE1\r"); // commands do nothing without an engine
     EXPECT_TRUE(rig.engine.puts.empty());
     rig.engine.loadable = true;
     rig.engine.accepts = false;
@@ -52,14 +52,14 @@ TEST_F(AgwLinkTest, ThePortListDecidesWhichPortsCanBeSelected) {
     pollAll();
     EXPECT_EQ(rig.agw.MaxPort(), 1);
     EXPECT_EQ(rig.fedToTerminal1, "Port1 first soundcard left\r\n\r\nPort2 first soundcard right\r\n\r\n");
-    rig.agw.TraiteCommandeAGW("\x1b"
-                              "S 2\r");
+    rig.agw.runEscCommand("\x1b"
+                          "S 2\r");
     EXPECT_EQ(rig.agw.Port(), 1);
-    rig.agw.TraiteCommandeAGW("\x1b"
-                              "S 3\r");
+    rig.agw.runEscCommand("\x1b"
+                          "S 3\r");
     EXPECT_EQ(rig.agw.Port(), 1);
-    rig.agw.TraiteCommandeAGW("\x1b"
-                              "S\r");
+    rig.agw.runEscCommand("\x1b"
+                          "S\r");
     EXPECT_EQ(rig.rowsOf(1),
               (std::vector<std::string>{"Current packet port --> 2", "Invalid packet port number: 3",
                                         "Current packet port: 2"}));
@@ -68,14 +68,14 @@ TEST_F(AgwLinkTest, ThePortListDecidesWhichPortsCanBeSelected) {
 TEST_F(AgwLinkTest, ConnectDataAndDisconnect) {
     rig.outgoing = "\x1b"
                    "c node1 v digi1\r";
-    rig.agw.TraiteCommandeAGW(rig.outgoing);
+    rig.agw.runEscCommand(rig.outgoing);
     EXPECT_EQ(rig.agw.RemoteCall(), "NODE1 DIGI1");
     EXPECT_EQ(rig.engine.puts.back().kind, 'v');
-    rig.agw.TraiteCommandeAGW("\x1b"
-                              "C NODE1 VIA DIGI2\r");
+    rig.agw.runEscCommand("\x1b"
+                          "C NODE1 VIA DIGI2\r");
     EXPECT_EQ(rig.agw.RemoteCall(), "NODE1 DIGI2");
-    rig.agw.TraiteCommandeAGW("\x1b"
-                              "C NODE1\r");
+    rig.agw.runEscCommand("\x1b"
+                          "C NODE1\r");
     EXPECT_EQ(rig.engine.puts.back().kind, 'c');
     EXPECT_EQ(rig.engine.puts.back().destination, "NODE1");
     EXPECT_FALSE(rig.agw.Linked());
@@ -96,8 +96,8 @@ TEST_F(AgwLinkTest, ConnectDataAndDisconnect) {
     EXPECT_EQ(rig.fedToTerminal1, "DX de K1ABC: 14025.0 JA1XYZ\r\n");
     EXPECT_EQ(rig.agw.LastFrameText(), "DX de K1ABC: 14025.0 JA1XYZ\r\n");
 
-    rig.agw.TraiteCommandeAGW("\x1b"
-                              "D\r");
+    rig.agw.runEscCommand("\x1b"
+                          "D\r");
     EXPECT_EQ(rig.engine.puts.back().kind, 'd');
     EXPECT_EQ(rig.agw.RemoteCall(), "");
     frame('d', "*** DISCONNECTED From Station NODE1\r");
@@ -106,8 +106,8 @@ TEST_F(AgwLinkTest, ConnectDataAndDisconnect) {
     EXPECT_EQ(rig.observer.packetLabel, "");
 
     const std::size_t puts = rig.engine.puts.size();
-    rig.agw.TraiteCommandeAGW("\x1b"
-                              "D\r"); // no station: nothing
+    rig.agw.runEscCommand("\x1b"
+                          "D\r"); // no station: nothing
     rig.agw.sendData("dropped\r");
     EXPECT_EQ(rig.engine.puts.size(), puts);
 
@@ -118,8 +118,8 @@ TEST_F(AgwLinkTest, ConnectDataAndDisconnect) {
 }
 
 TEST_F(AgwLinkTest, ADisconnectFrameWhileNotLinkedKeepsTheStation) {
-    rig.agw.TraiteCommandeAGW("\x1b"
-                              "C NODE1\r");
+    rig.agw.runEscCommand("\x1b"
+                          "C NODE1\r");
     frame('d', "*** DISCONNECTED RETRYOUT With NODE1\r");
     pollAll();
     EXPECT_EQ(rig.agw.RemoteCall(), "NODE1");

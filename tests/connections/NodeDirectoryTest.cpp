@@ -150,16 +150,16 @@ TEST(NodeDirectory, DeleteAsksFirst) {
     NodeDirectory d = directoryOf({"N1", "N2"});
     RecordingNotifier notifier;
     notifier.answer = false;
-    EXPECT_FALSE(d.DelEnreg(1, notifier, texts));
+    EXPECT_FALSE(d.confirmAndDeleteRow(1, notifier, texts));
     EXPECT_EQ(d.record(1).name(), "N1");
     EXPECT_FALSE(d.DirectoryModified());
     ASSERT_EQ(notifier.asked().size(), 1u);
     EXPECT_EQ(notifier.asked()[0], (Box{BoxKind::Question, "Delete this node?"}));
 
     notifier.answer = true;
-    EXPECT_TRUE(d.DelEnreg(1, notifier, texts));
+    EXPECT_TRUE(d.confirmAndDeleteRow(1, notifier, texts));
     EXPECT_EQ(d.record(1).name(), "N2");
-    EXPECT_FALSE(d.DelEnreg(20, notifier, texts));
+    EXPECT_FALSE(d.confirmAndDeleteRow(20, notifier, texts));
     EXPECT_EQ(notifier.asked().size(), 2u); // no question for a row that does not exist
 }
 
@@ -168,13 +168,13 @@ TEST(NodeDirectory, InsertAndAppendAddEmptyRows) {
     std::vector<NodeDirectoryChange> changes;
     d.setListener([&](const NodeDirectoryChange& change) { changes.push_back(change); });
 
-    ASSERT_TRUE(d.AddEnreg(2));
+    ASSERT_TRUE(d.insertRow(2));
     EXPECT_EQ(d.NodeCount(), 13);
     const auto afterInsert = names(d);
     EXPECT_EQ((std::vector<std::string>(afterInsert.begin(), afterInsert.begin() + 4)),
               (std::vector<std::string>{"N1", "", "N2", "N3"}));
     EXPECT_EQ(d.cellText(2, NodeColumn::ServerType), " ");
-    EXPECT_FALSE(d.AddEnreg(14));
+    EXPECT_FALSE(d.insertRow(14));
 
     d.appendRow();
     EXPECT_EQ(d.NodeCount(), 14);

@@ -98,7 +98,7 @@ TEST(ScriptRunner, ThePacketEngineWaitReadsTheLastFrameWithItsCase) {
             rig.engine.frames.push_back({'D', "Login: "});
         if (step == 5)
             rig.engine.frames.push_back({'D', "Password: "});
-        rig.agw.TimerAGW();
+        rig.agw.pollOnce();
     };
     EXPECT_TRUE(rig.scripts.RunScript("packet"));
     EXPECT_EQ(rig.telnet.state(1).ReconnectScript, "packet");
@@ -142,11 +142,11 @@ TEST(ReconnectTimer, OneConnectionPerTickInTurn) {
     rig.writeScript("three", "TERM 3\r\nTX ESC C 192.0.2.10:7300\r\n");
     rig.telnet.state(3).ReconnectScript = "three";
     rig.settings.MaxInactivity = 15;
-    rig.reconnect.TimerReconnect(); // k = 1
-    rig.reconnect.TimerReconnect(); // k = 2
+    rig.reconnect.tick(); // k = 1
+    rig.reconnect.tick(); // k = 2
     EXPECT_TRUE(rig.socket(3).opens.empty());
     EXPECT_EQ(rig.receive.connection(3).InactivityCount, 2); // two ticks that ran nothing
-    rig.reconnect.TimerReconnect();                          // k = 3: connection 3 is down, its script runs
+    rig.reconnect.tick();                                    // k = 3: connection 3 is down, its script runs
     EXPECT_EQ(rig.socket(3).opens, (std::vector<std::string>{"192.0.2.10:7300"}));
     EXPECT_EQ(rig.receive.connection(3).InactivityCount, 2);
 }
@@ -162,9 +162,9 @@ TEST(ReconnectTimer, ASilentNodeIsDisconnectedAndItsScriptRunAgain) {
         if (rig.socket(2).closes > 0 && rig.telnet.state(2).Connected)
             rig.disconnect(2); // the node lets the link go a moment after the ESC D
     };
-    rig.reconnect.TimerReconnect(); // k = 1: silent for one minute
+    rig.reconnect.tick(); // k = 1: silent for one minute
     EXPECT_EQ(rig.socket(2).closes, 0);
-    rig.reconnect.TimerReconnect(); // k = 2: connection 2 is up, so the silence counts: two minutes
+    rig.reconnect.tick(); // k = 2: connection 2 is up, so the silence counts: two minutes
     EXPECT_EQ(rig.socket(2).closes, 1);
     EXPECT_EQ(rig.socket(2).opens, (std::vector<std::string>{"192.0.2.10:7300"}));
 }
@@ -176,14 +176,14 @@ TEST(ReconnectTimer, ASilentLinkOnConnectionOneIsCutTheWayItsInterfaceSays) {
         rig.settings.MaxInactivity = 0;
         if (interface == 1) {
             ASSERT_EQ(rig.agw.start(), AgwLink::StartResult::Started);
-            rig.agw.TraiteCommandeAGW("\x1b"
-                                      "C NODE1\r");
+            rig.agw.runEscCommand("\x1b"
+                                  "C NODE1\r");
             rig.engine.frames.push_back({'c', "*** CONNECTED With Station NODE1\r"});
-            rig.agw.TimerAGW();
+            rig.agw.pollOnce();
         }
         rig.writeScript("one", "# reconnects terminal 1\r\n");
         rig.telnet.state(1).ReconnectScript = "one";
-        rig.reconnect.TimerReconnect(); // k = 1, but the link is up: the silence counts
+        rig.reconnect.tick(); // k = 1, but the link is up: the silence counts
         EXPECT_EQ(rig.waiter.waitedMs, 1000) << interface;
         if (interface == 0) {
             EXPECT_EQ(rig.serial.written, "\x1b"

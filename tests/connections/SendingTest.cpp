@@ -85,14 +85,14 @@ TEST(TelnetLinks, AFullTransmitBufferDropsTheLineAfterAboutASecond) {
     LinkRig rig;
     rig.connect(2);
     rig.socket(2).free = 3;
-    rig.telnet.EnvoieLigneWinSock(2, "sh/dx\r");
+    rig.telnet.sendLine(2, "sh/dx\r");
     EXPECT_EQ(rig.waiter.delays, TelnetLinks::kSendAttempts);
     EXPECT_EQ(rig.socket(2).written, "");
     rig.waiter.onDelay = [&](int step) {
         if (step == rig.waiter.delays && step > 105)
             rig.socket(2).free = 100; // the node reads again
     };
-    rig.telnet.EnvoieLigneWinSock(2, "sh/dx\r");
+    rig.telnet.sendLine(2, "sh/dx\r");
     EXPECT_EQ(rig.socket(2).written, "sh/dx\r\n");
 }
 

@@ -72,16 +72,16 @@ TEST(TelnetSession, ScriptLoginChallengeSpotsAndReconnection) {
     // The node drops the link; the reconnection runs the script again on connection 2's tick.
     node.dropAll();
     ASSERT_TRUE(waitUntil([&] { return !rig.state(2).Connected; }));
-    links.reconnect().TimerReconnect(); // connection 1: nothing to do
+    links.reconnect().tick(); // connection 1: nothing to do
     EXPECT_EQ(node.logins(), 1);
-    links.reconnect().TimerReconnect(); // connection 2: down, its script runs
+    links.reconnect().tick(); // connection 2: down, its script runs
     EXPECT_EQ(node.logins(), 2);
     EXPECT_TRUE(rig.state(2).Connected);
 
     // The node falls silent: after MaxInactivity minutes of ticks the link is cut and logged in again.
-    links.reconnect().TimerReconnect(); // connection 3 has no script: one silent minute for connection 2
+    links.reconnect().tick(); // connection 3 has no script: one silent minute for connection 2
     EXPECT_EQ(node.logins(), 2);
-    links.reconnect().TimerReconnect(); // two silent minutes: more than MaxInactivity
+    links.reconnect().tick(); // two silent minutes: more than MaxInactivity
     EXPECT_EQ(node.logins(), 3);
     EXPECT_TRUE(rig.state(2).Connected);
     EXPECT_FALSE(node.session(1).open);
@@ -92,7 +92,7 @@ TEST(TelnetSession, ScriptLoginChallengeSpotsAndReconnection) {
     ASSERT_TRUE(waitUntil([&] { return !rig.state(2).Connected; }));
     EXPECT_EQ(node.last().lines.back(), "b");
     for (int i = 0; i < 4; ++i)
-        links.reconnect().TimerReconnect();
+        links.reconnect().tick();
     EXPECT_EQ(node.logins(), 3);
 }
 

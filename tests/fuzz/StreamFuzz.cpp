@@ -1,4 +1,4 @@
-// libFuzzer target: arbitrary bytes through TraiteCharRecu on all four connections.
+// libFuzzer target: arbitrary bytes through processReceived on all four connections.
 //
 // Input: byte 0 chooses settings (interface, wanted families, age limit, small views), byte 1 seeds how
 // the rest is cut into chunks and spread over the connections; the rest is the received stream. Besides
@@ -35,7 +35,7 @@ class CheckingHandler : public CompletedLineHandler {
 public:
     CheckingHandler(const LineDecoders& decoders, const ReceiveState& state)
         : decoders_(decoders), state_(state) {}
-    void TraiteDX(const CompletedLine& line) override {
+    void handleCompletedLine(const CompletedLine& line) override {
         using enum TMessageKind;
         require(state_.Busy, "handed over without Busy");
         require(line.message.size() <= 255, "message over 255 bytes");
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 1: // received now, drained at the next tick
             rig.path.appendReceived(connection, chunk);
-            rig.path.TimerRXTimer();
+            rig.path.drain();
             rig.check();
             break;
         default: // received, the tick comes later
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     while (rig.path.hasPendingInput())
-        rig.path.TimerRXTimer();
+        rig.path.drain();
     rig.check();
     return 0;
 }

@@ -15,7 +15,7 @@ BandModeInput spot(const std::string& freq, const std::string& comment = "",
 }
 
 BandModeResult run(const BandModeInput& in, const TSettings& s, int spotterZone = 5) {
-    return TestBandeModeExp(in, s, [spotterZone](const std::string&) { return spotterZone; });
+    return determineBandAndMode(in, s, [spotterZone](const std::string&) { return spotterZone; });
 }
 
 } // namespace

@@ -20,7 +20,7 @@ std::string remark(const std::string& text, const std::string& sender) {
 
 } // namespace
 
-TEST(TraiteHeureWWV, HourTagIsRoundedDownToAMultipleOfThree) {
+TEST(roundBulletinHour, HourTagIsRoundedDownToAMultipleOfThree) {
     const std::pair<const char*, const char*> cases[] = {
         {"WWV de W0MU <19Z> :   SFI=145", "WWV de W0MU <18Z> :   SFI=145"},
         {"WWV de W0MU <19>:", "WWV de W0MU <18>:"},
@@ -34,12 +34,12 @@ TEST(TraiteHeureWWV, HourTagIsRoundedDownToAMultipleOfThree) {
     };
     for (const auto& [in, out] : cases) {
         std::string m = in;
-        BulletinDecoder::TraiteHeureWWV(m);
+        BulletinDecoder::roundBulletinHour(m);
         EXPECT_EQ(m, out) << in;
     }
 }
 
-TEST(LigneFichWWV, UserBulletinsBecomeTheFixedColumnRecord) {
+TEST(decodeWwvLine, UserBulletinsBecomeTheFixedColumnRecord) {
     struct Case {
         const char* message;
         std::string archive;
@@ -63,13 +63,13 @@ TEST(LigneFichWWV, UserBulletinsBecomeTheFixedColumnRecord) {
     StreamHarness h;
     for (const Case& c : cases) {
         TDxSpot s;
-        h.decoders.bulletins().LigneFichWWV(c.message, s);
+        h.decoders.bulletins().decodeWwvLine(c.message, s);
         EXPECT_EQ(s.ArchiveLine, c.archive) << c.message;
         EXPECT_EQ(s.ArchiveLine.size(), 78u);
     }
 }
 
-TEST(LigneFichWCY, FieldsAreTakenFromTheirMarkers) {
+TEST(decodeWcyLine, FieldsAreTakenFromTheirMarkers) {
     struct Case {
         const char* message;
         std::string archive;
@@ -86,12 +86,12 @@ TEST(LigneFichWCY, FieldsAreTakenFromTheirMarkers) {
     StreamHarness h;
     for (const Case& c : cases) {
         TDxSpot s;
-        h.decoders.bulletins().LigneFichWCY(c.message, s);
+        h.decoders.bulletins().decodeWcyLine(c.message, s);
         EXPECT_EQ(s.ArchiveLine, c.archive) << c.message;
     }
 }
 
-TEST(DecodeWWV, NodeRecordGivesTheUserFormAndTheRecord) {
+TEST(decodeNodeRecord, NodeRecordGivesTheUserFormAndTheRecord) {
     struct Case {
         const char* record;
         const char* message;
@@ -112,7 +112,7 @@ TEST(DecodeWWV, NodeRecordGivesTheUserFormAndTheRecord) {
     for (const Case& c : cases) {
         std::string m = c.record;
         TDxSpot s;
-        BulletinDecoder::DecodeWWV(m, s);
+        BulletinDecoder::decodeNodeRecord(m, s);
         EXPECT_EQ(m, c.message) << c.record;
         EXPECT_EQ(s.ArchiveLine, c.archive) << c.record;
         EXPECT_EQ(s.ArchiveLine.size(), 78u);

@@ -121,7 +121,7 @@ TEST(DxSpotDecoder, TwelveByteSpotterLeavesTwentySixCommentBytesInTheArchive) {
     m += "JA1XYZ       ABCDEFGHIJKLMNOPQRSTUVWXYZ012341225Z";
     ASSERT_EQ(m.size(), 75u);
     TDxSpot s;
-    h.decoders.dx().LigneFichDX(m, s);
+    h.decoders.dx().decodeStandardLine(m, s);
     EXPECT_EQ(s.Spotter, "EA8ABCDE-123");
     ASSERT_EQ(s.ArchiveLine.size(), 79u);
     EXPECT_EQ(s.ArchiveLine.substr(39), "ABCDEFGHIJKLMNOPQRSTUVWXYZ<EA8ABCDE-123>");
@@ -131,12 +131,12 @@ TEST(DxSpotDecoder, TwelveByteSpotterLeavesTwentySixCommentBytesInTheArchive) {
 TEST(DxSpotDecoder, SpotterCaseAndMissingColon) {
     StreamHarness h;
     TDxSpot s;
-    h.decoders.dx().LigneFichDX("DX de k1abc" + kSpot.substr(11), s);
+    h.decoders.dx().decodeStandardLine("DX de k1abc" + kSpot.substr(11), s);
     EXPECT_EQ(s.Spotter, "k1abc");
     EXPECT_TRUE(s.ArchiveLine.ends_with("<K1ABC>")) << "standard layout: upper case in the archive";
-    h.decoders.dx().LigneFichDX_clusse("DX de w3lpl" + kCompact.substr(11), s);
+    h.decoders.dx().decodeCompactLine("DX de w3lpl" + kCompact.substr(11), s);
     EXPECT_TRUE(s.ArchiveLine.ends_with("<w3lpl>")) << "compact layout keeps the case";
-    h.decoders.dx().LigneFichDX("DX de K1ABC " + kSpot.substr(12), s);
+    h.decoders.dx().decodeStandardLine("DX de K1ABC " + kSpot.substr(12), s);
     EXPECT_EQ(s.Spotter, "");
     EXPECT_TRUE(s.ArchiveLine.ends_with(blanks(10) + "<>"));
     EXPECT_EQ(s.ShortLine.substr(0, 13), "DX de  14025 ");
@@ -147,11 +147,11 @@ TEST(DxSpotDecoder, SignalReportLeavesTheShortLineOnly) {
     TDxSpot s;
     std::string m = kSpot;
     m.replace(39, 10, "+5dB tropo");
-    h.decoders.dx().LigneFichDX(m, s);
+    h.decoders.dx().decodeStandardLine(m, s);
     EXPECT_EQ(s.Comment.substr(0, 10), "+5dB tropo");
     EXPECT_EQ(s.ShortLine, "DX de K1ABC 14025 JA1XYZ" + blanks(12) + "tropo" + blanks(12) + " 1225Z");
     m.replace(39, 10, "+10dBm x  ");
-    h.decoders.dx().LigneFichDX(m, s);
+    h.decoders.dx().decodeStandardLine(m, s);
     EXPECT_EQ(s.ShortLine.substr(31, 8), "     m x") << "at most five bytes go";
     EXPECT_EQ(h.decoders.dx().standardFreqText(m), "  14025.0  ");
 }
@@ -218,7 +218,7 @@ TEST(SpotAge, FreshnessReachesTheSpotThroughTheStream) {
     EXPECT_TRUE(h.seen()[2].spot.Fresh);
 }
 
-TEST(DecodeDX, NodeRecordBecomesAStandardLineWithItsArchiveAndShortLines) {
+TEST(decodeNodeRecord, NodeRecordBecomesAStandardLineWithItsArchiveAndShortLines) {
     StreamHarness h;
     h.receive(2, "PC11^14025.0^JA1XYZ^12-Dec-2026^1225Z^CQ DX up 2^K1ABC^GB7DJK^H96^~\r\n");
     ASSERT_EQ(h.seen().size(), 1u);
@@ -232,7 +232,7 @@ TEST(DecodeDX, NodeRecordBecomesAStandardLineWithItsArchiveAndShortLines) {
     EXPECT_EQ(line.spot.ShortLine, "DX de K1ABC 14025.0 JA1XYZ       CQ DX up 2 1225Z");
 }
 
-TEST(DecodeDX, DatesFrequenciesAndSpottersOfEveryLength) {
+TEST(decodeNodeRecord, DatesFrequenciesAndSpottersOfEveryLength) {
     struct Case {
         std::string record;
         std::string message;
@@ -268,14 +268,14 @@ TEST(DecodeDX, DatesFrequenciesAndSpottersOfEveryLength) {
     for (const Case& c : cases) {
         std::string message = c.record;
         TDxSpot s;
-        h.decoders.dx().DecodeDX(message, s);
+        h.decoders.dx().decodeNodeRecord(message, s);
         EXPECT_EQ(message, c.message) << c.record;
         EXPECT_EQ(s.ArchiveLine, c.archive) << c.record;
         EXPECT_EQ(s.ArchiveLine.size(), 79u);
     }
 }
 
-TEST(DecodeDX, RecordsWithMissingFieldsDecodeWithoutHarm) {
+TEST(decodeNodeRecord, RecordsWithMissingFieldsDecodeWithoutHarm) {
     StreamHarness h;
     h.receive(1, "PC11^14025.0^JA1XYZ~\r\nPC11^~\r\nPC11^^^^^^^^^^^^^^^^^^^^^^^^^~\r\n");
     ASSERT_EQ(h.seen().size(), 3u);

@@ -15,7 +15,7 @@ std::string record(const std::string& text) {
 
 } // namespace
 
-TEST(DecodeANN, AnnouncementsToAllAreRebuiltOthersEmptied) {
+TEST(decodeNodeRecord, AnnouncementsToAllAreRebuiltOthersEmptied) {
     struct Case {
         const char* record;
         const char* message;
@@ -36,13 +36,13 @@ TEST(DecodeANN, AnnouncementsToAllAreRebuiltOthersEmptied) {
     for (const Case& c : cases) {
         std::string m = c.record;
         TDxSpot s;
-        MessageDecoder::DecodeANN(m, s);
+        MessageDecoder::decodeNodeRecord(m, s);
         EXPECT_EQ(m, c.message) << c.record;
         EXPECT_EQ(s.ShortLine, c.shortLine) << c.record;
     }
 }
 
-TEST(DecodeANN, NodeAnnouncementIsArchivedLikeAUserOne) {
+TEST(decodeNodeRecord, NodeAnnouncementIsArchivedLikeAUserOne) {
     StreamHarness h;
     h.receive(1, "PC12^F5AB^*^Meeting tonight^ ^GB7DJK^0^H97^~\r\n"
                  "PC12^F5AB^*^Sysop note^*^GB7DJK^0^H97^~\r\n");
@@ -53,7 +53,7 @@ TEST(DecodeANN, NodeAnnouncementIsArchivedLikeAUserOne) {
     EXPECT_EQ(h.seen()[0].spot.LongArchiveLine, record("12-Dec-26 1234Z F5AB      Meeting tonight"));
 }
 
-TEST(LigneFichANN, SenderTimeAndText) {
+TEST(decodeAnnouncementLine, SenderTimeAndText) {
     struct Case {
         const char* message;
         const char* record;
@@ -72,16 +72,16 @@ TEST(LigneFichANN, SenderTimeAndText) {
     StreamHarness h;
     for (const Case& c : cases) {
         TDxSpot s;
-        h.decoders.messages().LigneFichANN(c.message, s);
+        h.decoders.messages().decodeAnnouncementLine(c.message, s);
         EXPECT_EQ(s.LongArchiveLine, record(c.record)) << c.message;
         EXPECT_EQ(s.ShortLine, c.shortLine) << c.message;
     }
 }
 
-TEST(LigneFichANN, TextIsCutTo134Bytes) {
+TEST(decodeAnnouncementLine, TextIsCutTo134Bytes) {
     StreamHarness h;
     TDxSpot s;
-    h.decoders.messages().LigneFichANN("ALL de F5AB: " + std::string(200, 'x'), s);
+    h.decoders.messages().decodeAnnouncementLine("ALL de F5AB: " + std::string(200, 'x'), s);
     EXPECT_EQ(s.LongArchiveLine, "12-Dec-26 1234Z F5AB      " + std::string(134, 'x'));
     EXPECT_EQ(s.ShortLine, "ANN de F5AB   " + std::string(50, 'x'));
 }

@@ -204,7 +204,7 @@ TEST(ReceivePath, DrainWaitsWhileALineIsProcessed) {
     EXPECT_EQ(h.rx(3).RxBuffer, "hello\r\n");
     EXPECT_TRUE(h.path.hasPendingInput());
     h.state.Busy = false;
-    h.path.TimerRXTimer();
+    h.path.drain();
     EXPECT_FALSE(h.path.hasPendingInput());
     EXPECT_EQ(h.rows(3), std::vector<std::string>{"hello"});
 }

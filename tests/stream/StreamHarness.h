@@ -36,7 +36,7 @@ class RecordingHandler : public CompletedLineHandler {
 public:
     RecordingHandler(const LineDecoders& decoders, const ReceiveState& state)
         : decoders_(decoders), state_(state) {}
-    void TraiteDX(const CompletedLine& line) override {
+    void handleCompletedLine(const CompletedLine& line) override {
         decoders_.decodeByKind(line.kind, line.layout, line.message, line.chatGroup, line.spot);
         lines.push_back(SeenLine{line.connection, line.kind, line.layout, line.message,
                                  std::string(line.chatGroup), line.spot, state_.Busy});
@@ -86,7 +86,7 @@ struct StreamHarness {
     // One chunk as a transport delivers it, fed by the next drain.
     void receive(int connection, std::string_view bytes) {
         path.appendReceived(connection, bytes);
-        path.TimerRXTimer();
+        path.drain();
     }
     // The same bytes cut into chunks of the given size, one drain each.
     void receiveInChunks(int connection, std::string_view bytes, std::size_t chunk) {

@@ -5,7 +5,7 @@
 #include "FileCommands.h"
 #include "FileChooser.h"
 #include "RecordingNotifier.h"
-#include "TFormTXfic.h"
+#include "SendFileProgress.h"
 #include "connections/EngineRig.h"
 
 #include <QApplication>
@@ -119,7 +119,7 @@ protected:
     ProgressRecord progress;
     std::unique_ptr<ShowWatcher> watcher;
     // Called with the progress window at each step of a send.
-    std::function<void(TFormTXfic&, int)> onStep;
+    std::function<void(SendFileProgress&, int)> onStep;
     std::unique_ptr<FileCommands> commands;
 
     void SetUp() override {
@@ -135,13 +135,13 @@ protected:
         hooks.shownView = [this] { return shown; };
         hooks.currentTerminal = [this] { return terminal; };
         hooks.showStatus = [this](const QString& s) { status = s; };
-        hooks.placeWindow = [this](QWidget& w) { watch(static_cast<TFormTXfic&>(w)); };
+        hooks.placeWindow = [this](QWidget& w) { watch(static_cast<SendFileProgress&>(w)); };
         commands = std::make_unique<FileCommands>(*rig.engine, text, notifier, chooser, &mainWindow,
                                                   lastFolder, std::move(hooks));
     }
 
     // The progress window as the main window gets it to place: it has its size, and stays where it is put.
-    void watch(TFormTXfic& window) {
+    void watch(SendFileProgress& window) {
         progress.placedSize = window.size();
         progress.placedAt = QPoint(40, 30);
         window.move(progress.placedAt);
@@ -188,13 +188,13 @@ TEST_F(FileCommandsTest, SendsEachLineWithCrLfWhileTheProgressWindowShowsIt) {
     const auto path = file("three.txt", "0123456789\r\nabcdefghij\r\nABCDEFGHIJ\r\n");
     chooser.answers = {path};
     QString title, fileLabel, cancel;
-    onStep = [&](TFormTXfic& w, int) {
+    onStep = [&](SendFileProgress& w, int) {
         title = w.windowTitle();
         fileLabel = w.fileLabel().text();
         cancel = w.cancelButton().text();
     };
 
-    commands->Send1Click();
+    commands->sendFile();
 
     ASSERT_EQ(chooser.calls.size(), 1u);
     EXPECT_FALSE(chooser.calls[0].save);
@@ -216,10 +216,10 @@ TEST_F(FileCommandsTest, SendsEachLineWithCrLfWhileTheProgressWindowShowsIt) {
 }
 
 TEST_F(FileCommandsTest, CancelAfterTheFirstLineSendsNoMore) {
-    const std::pair<const char*, std::function<void(TFormTXfic&)>> ways[] = {
-        {"Cancel button", [](TFormTXfic& w) { QTest::mouseClick(&w.cancelButton(), Qt::LeftButton); }},
-        {"Escape", [](TFormTXfic& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
-        {"close button", [](TFormTXfic& w) { w.close(); }},
+    const std::pair<const char*, std::function<void(SendFileProgress&)>> ways[] = {
+        {"Cancel button", [](SendFileProgress& w) { QTest::mouseClick(&w.cancelButton(), Qt::LeftButton); }},
+        {"Escape", [](SendFileProgress& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"close button", [](SendFileProgress& w) { w.close(); }},
     };
     for (const auto& [name, cancel] : ways) {
         SCOPED_TRACE(name);
@@ -228,12 +228,12 @@ TEST_F(FileCommandsTest, CancelAfterTheFirstLineSendsNoMore) {
         chooser.answers = {file("long.txt", numberedLines(50))};
         progress = {};
         lastFolder.clear();
-        onStep = [&, cancel = cancel](TFormTXfic& w, int value) {
+        onStep = [&, cancel = cancel](SendFileProgress& w, int value) {
             if (value > 0 && !w.cancelled())
                 cancel(w);
         };
 
-        commands->Send1Click();
+        commands->sendFile();
 
         EXPECT_EQ(progress.values.size(), 1u);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -252,7 +252,7 @@ TEST_F(FileCommandsTest, AnEmptyFileOpensAndClosesTheWindowAtOnce) {
     connectTerminal(2, node);
     chooser.answers = {file("empty.txt", "")};
 
-    commands->Send1Click();
+    commands->sendFile();
 
     EXPECT_TRUE(progress.shown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -269,7 +269,7 @@ TEST_F(FileCommandsTest, TwoCapturesRunAtOnceAndStopOneLeavesTheOther) {
     CaptureFiles& captures = rig.links().captures();
 
     terminal = 2;
-    commands->Receive1Click();
+    commands->toggleCapture();
     EXPECT_TRUE(captures.active(2));
     EXPECT_EQ(status.toStdString(), lang(30) + " two.txt");
     ASSERT_EQ(chooser.calls.size(), 1u);
@@ -279,7 +279,7 @@ TEST_F(FileCommandsTest, TwoCapturesRunAtOnceAndStopOneLeavesTheOther) {
     EXPECT_EQ(chooser.calls[0].suffix, "TXT");
     EXPECT_EQ(lastFolder, rig.dir / "files");
     terminal = 3;
-    commands->Receive1Click();
+    commands->toggleCapture();
     EXPECT_TRUE(captures.active(3));
     EXPECT_EQ(chooser.calls[1].folder, rig.dir / "files"); // the dialog opens in the last folder
 
@@ -293,7 +293,7 @@ TEST_F(FileCommandsTest, TwoCapturesRunAtOnceAndStopOneLeavesTheOther) {
     // Stopping terminal 2 asks no file and shows the shown view's info text again.
     rig.engine->parts().pipeline().state().connectionInfo[1] = "info of terminal 2";
     terminal = 2;
-    commands->Receive1Click();
+    commands->toggleCapture();
     EXPECT_FALSE(captures.active(2));
     EXPECT_TRUE(captures.active(3));
     EXPECT_EQ(chooser.calls.size(), 2u);
@@ -311,8 +311,8 @@ TEST_F(FileCommandsTest, TwoCapturesRunAtOnceAndStopOneLeavesTheOther) {
 TEST_F(FileCommandsTest, AFileThatCannotBeCreatedGivesTheMessage) {
     rig.view(ViewId::T2).WriteRow("a row to save");
     const std::pair<const char*, void (FileCommands::*)()> commandsThatCreate[] = {
-        {"capture", &FileCommands::Receive1Click},
-        {"save window", &FileCommands::WriteBuf1Click},
+        {"capture", &FileCommands::toggleCapture},
+        {"save window", &FileCommands::saveWindow},
     };
     for (const auto& [name, command] : commandsThatCreate) {
         SCOPED_TRACE(name);
@@ -340,7 +340,7 @@ TEST_F(FileCommandsTest, SaveWindowWritesEveryRowInOrder) {
     lastFolder = rig.dir.path();
     chooser.answers = {rig.dir / "files" / "saved.TXT"};
 
-    commands->WriteBuf1Click();
+    commands->saveWindow();
 
     ASSERT_EQ(chooser.calls.size(), 1u);
     EXPECT_TRUE(chooser.calls[0].save);
@@ -358,14 +358,14 @@ TEST_F(FileCommandsTest, SavingAnEmptyViewAsksNoFile) {
         SCOPED_TRACE(viewName(view));
         shown = view;
         notifier.clear();
-        commands->WriteBuf1Click();
+        commands->saveWindow();
         ASSERT_EQ(notifier.shown().size(), 1u);
         EXPECT_EQ(notifier.shown()[0], (Box{BoxKind::Error, lang(317)}));
     }
     // A view whose only row was written empty is empty too.
     rig.view(ViewId::T3).WriteRow("");
     notifier.clear();
-    commands->WriteBuf1Click();
+    commands->saveWindow();
     EXPECT_EQ(notifier.shown().size(), 1u);
     EXPECT_TRUE(chooser.calls.empty());
 }
@@ -374,7 +374,7 @@ TEST_F(FileCommandsTest, ACancelledDialogDoesNothing) {
     rig.view(ViewId::T2).WriteRow("a row to save");
     lastFolder = rig.dir.path();
     for (void (FileCommands::*command)() :
-         {&FileCommands::Send1Click, &FileCommands::Receive1Click, &FileCommands::WriteBuf1Click})
+         {&FileCommands::sendFile, &FileCommands::toggleCapture, &FileCommands::saveWindow})
         ((*commands).*command)();
     EXPECT_EQ(chooser.calls.size(), 3u);
     EXPECT_FALSE(progress.shown);

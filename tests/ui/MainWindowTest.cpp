@@ -1,14 +1,14 @@
+#include "MainWindow.h"
 #include "Connections.h"
 #include "FontMapping.h"
 #include "LotwCheckPanel.h"
 #include "PtyPair.h"
 #include "RowColors.h"
 #include "SettingsStore.h"
+#include "ShortcutPicker.h"
 #include "SpotClick.h"
+#include "SpotSimulator.h"
 #include "StationDevices.h"
-#include "TFormShortcut.h"
-#include "TFormTest.h"
-#include "TFormZevuRuv.h"
 #include "TempDir.h"
 #include "ViewCellDelegate.h"
 #include "radio/RadioTestSupport.h"
@@ -53,7 +53,7 @@ private:
 class MainWindowTest : public ::testing::Test {
 protected:
     TempDir dir;
-    std::unique_ptr<TFormZevuRuv> window;
+    std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         for (const char* name : {"COUNTRY.DAT", "DXCC.RAW", "IOTA.RAW", "VLNMSG83.ENU"})
@@ -63,7 +63,7 @@ protected:
         o.dataFolder = dir.path();
         o.storeFile = dir / "settings.sqlite";
         prepare(o);
-        window = std::make_unique<TFormZevuRuv>(o);
+        window = std::make_unique<MainWindow>(o);
         ASSERT_FALSE(window->startUp().has_value());
         window->setConfirmExit(false);
         window->resize(700, 500);
@@ -215,7 +215,7 @@ TEST_F(MainWindowTest, ShiftF10OpensThePickerWhoseChoiceGoesToTheCurrentTerminal
     node.received.clear();
     window->engine().settings().Shortcut[2] = "SH/DX 3";
     key(window->inputLine(2), Qt::Key_F10, Qt::ShiftModifier);
-    auto* picker = window->findChild<TFormShortcut*>();
+    auto* picker = window->findChild<ShortcutPicker*>();
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->selectedShortcut(), 1);
@@ -346,7 +346,7 @@ TEST_F(MainWindowTest, ModelFollowsAFastFeedWithoutResets) {
 TEST_F(MainWindowTest, SimulatedNewEntityRaisesTheAlarmButIsNotArchived) {
     Engine& engine = window->engine();
     const auto archiveSize = std::filesystem::file_size(dir / "DXINFO.DAT");
-    TFormTest form(engine, ByteText(), [this] { return window->currentTerminal(); });
+    SpotSimulator form(engine, ByteText(), [this] { return window->currentTerminal(); });
     form.show();
     EXPECT_TRUE(form.useCurrentTime().isChecked());
     form.frequencyField().setText("14025,3");

@@ -1,4 +1,4 @@
-#include "TFormShortcut.h"
+#include "ShortcutPicker.h"
 #include "ByteText.h"
 #include "LanguageText.h"
 #include "TSettings.h"
@@ -13,20 +13,21 @@ using namespace veluna;
 
 namespace {
 
-class TFormShortcutTest : public ::testing::Test {
+class ShortcutPickerTest : public ::testing::Test {
 protected:
     TSettings settings;
     LanguageText texts;
     ByteText text;
     std::vector<int> sent;
-    std::unique_ptr<TFormShortcut> picker;
+    std::unique_ptr<ShortcutPicker> picker;
 
     void SetUp() override {
         texts.set(36, "&Close");
         texts.set(38, "TX");
         texts.set(264, "Shortcuts");
         settings.Shortcut = {"SH/DX", "SH/WWV", "", "SH/DX/20", "", "", "", "", "BYE"};
-        picker = std::make_unique<TFormShortcut>(settings, texts, text, [this](int i) { sent.push_back(i); });
+        picker =
+            std::make_unique<ShortcutPicker>(settings, texts, text, [this](int i) { sent.push_back(i); });
     }
     QTableWidget& grid() { return picker->grid(); }
     int textWidth(const std::string& s) {
@@ -50,7 +51,7 @@ protected:
 
 } // namespace
 
-TEST_F(TFormShortcutTest, ShowsTheNineShortcutsWithTheirNumbers) {
+TEST_F(ShortcutPickerTest, ShowsTheNineShortcutsWithTheirNumbers) {
     picker->show();
     ASSERT_EQ(grid().rowCount(), 9);
     ASSERT_EQ(grid().columnCount(), 2);
@@ -66,7 +67,7 @@ TEST_F(TFormShortcutTest, ShowsTheNineShortcutsWithTheirNumbers) {
     EXPECT_EQ(picker->txButton().text(), "TX");
 }
 
-TEST_F(TFormShortcutTest, TextColumnFollowsTheLongestShortcut) {
+TEST_F(ShortcutPickerTest, TextColumnFollowsTheLongestShortcut) {
     struct Case {
         const char* what;
         std::string longest;
@@ -88,14 +89,14 @@ TEST_F(TFormShortcutTest, TextColumnFollowsTheLongestShortcut) {
     ASSERT_GT(textWidth(wide), 120);
     ASSERT_LT(textWidth(wide) + 12, 400);
     ASSERT_GT(textWidth(std::string(80, 'W')) + 12, 400);
-    EXPECT_EQ(TFormShortcut::textColumnWidth({}), 120);
-    EXPECT_EQ(TFormShortcut::textColumnWidth({50, 120, 3}), 120);
-    EXPECT_EQ(TFormShortcut::textColumnWidth({121, 10}), 133);
-    EXPECT_EQ(TFormShortcut::textColumnWidth({388}), 400);
-    EXPECT_EQ(TFormShortcut::textColumnWidth({389}), 400);
+    EXPECT_EQ(ShortcutPicker::textColumnWidth({}), 120);
+    EXPECT_EQ(ShortcutPicker::textColumnWidth({50, 120, 3}), 120);
+    EXPECT_EQ(ShortcutPicker::textColumnWidth({121, 10}), 133);
+    EXPECT_EQ(ShortcutPicker::textColumnWidth({388}), 400);
+    EXPECT_EQ(ShortcutPicker::textColumnWidth({389}), 400);
 }
 
-TEST_F(TFormShortcutTest, ShortcutsAreReadAgainAndRowOneIsSelectedEachTimeItOpens) {
+TEST_F(ShortcutPickerTest, ShortcutsAreReadAgainAndRowOneIsSelectedEachTimeItOpens) {
     openAt(4);
     EXPECT_EQ(picker->selectedShortcut(), 4);
     picker->hide();
@@ -105,7 +106,7 @@ TEST_F(TFormShortcutTest, ShortcutsAreReadAgainAndRowOneIsSelectedEachTimeItOpen
     EXPECT_EQ(grid().item(2, 1)->text(), "SH/QSL");
 }
 
-TEST_F(TFormShortcutTest, EnterDoubleClickAndTxSendTheSelectedShortcutAndClose) {
+TEST_F(ShortcutPickerTest, EnterDoubleClickAndTxSendTheSelectedShortcutAndClose) {
     const char* ways[] = {"Enter", "Return", "double-click", "TX"};
     int row = 2;
     for (const char* way : ways) {
@@ -126,13 +127,13 @@ TEST_F(TFormShortcutTest, EnterDoubleClickAndTxSendTheSelectedShortcutAndClose) 
     }
 }
 
-TEST_F(TFormShortcutTest, DoubleClickSendsTheRowClicked) {
+TEST_F(ShortcutPickerTest, DoubleClickSendsTheRowClicked) {
     openAt(1);
     doubleClick(9);
     EXPECT_EQ(sent, std::vector<int>{9});
 }
 
-TEST_F(TFormShortcutTest, CloseButtonAndEscapeSendNothing) {
+TEST_F(ShortcutPickerTest, CloseButtonAndEscapeSendNothing) {
     openAt(3);
     QTest::mouseClick(&picker->closeButton(), Qt::LeftButton);
     EXPECT_FALSE(picker->isVisible());
@@ -142,7 +143,7 @@ TEST_F(TFormShortcutTest, CloseButtonAndEscapeSendNothing) {
     EXPECT_TRUE(sent.empty());
 }
 
-TEST_F(TFormShortcutTest, JapaneseGridIsBoldFixedPitchTenPoint) {
+TEST_F(ShortcutPickerTest, JapaneseGridIsBoldFixedPitchTenPoint) {
     picker->show();
     const QFont western = grid().font();
     picker->hide();

@@ -1,4 +1,4 @@
-#include "TFormShortcut.h"
+#include "ShortcutPicker.h"
 
 #include "ByteText.h"
 #include "FontMapping.h"
@@ -26,10 +26,10 @@ bool japanese(const TSettings& settings) {
 
 } // namespace
 
-TFormShortcut::TFormShortcut(const TSettings& settings, const LanguageText& texts, const ByteText& text,
-                             std::function<void(int)> send, QWidget* parent)
+ShortcutPicker::ShortcutPicker(const TSettings& settings, const LanguageText& texts, const ByteText& text,
+                               std::function<void(int)> send, QWidget* parent)
     : QDialog(parent), settings_(settings), texts_(texts), text_(text), send_(std::move(send)) {
-    setObjectName(QStringLiteral("TFormShortcut"));
+    setObjectName(QStringLiteral("ShortcutPicker"));
     grid_ = new QTableWidget(kRows, 2, this);
     grid_->setObjectName(QStringLiteral("shortcutGrid"));
     grid_->horizontalHeader()->hide();
@@ -63,7 +63,7 @@ TFormShortcut::TFormShortcut(const TSettings& settings, const LanguageText& text
     tx_->setObjectName(QStringLiteral("txButton"));
     tx_->setDefault(true);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(tx_, &QPushButton::clicked, this, &TFormShortcut::sendSelected);
+    connect(tx_, &QPushButton::clicked, this, &ShortcutPicker::sendSelected);
 
     // The grid and the buttons are centred under each other; the window is as large as they need.
     auto* gridRow = new QHBoxLayout;
@@ -82,14 +82,14 @@ TFormShortcut::TFormShortcut(const TSettings& settings, const LanguageText& text
     refresh();
 }
 
-int TFormShortcut::textColumnWidth(const std::vector<int>& textWidths) {
+int ShortcutPicker::textColumnWidth(const std::vector<int>& textWidths) {
     const int widest = textWidths.empty() ? 0 : *std::max_element(textWidths.begin(), textWidths.end());
     if (widest <= kMinTextColumnWidth)
         return kMinTextColumnWidth;
     return std::min(widest + kTextMargin, kMaxTextColumnWidth);
 }
 
-void TFormShortcut::refresh() {
+void ShortcutPicker::refresh() {
     const bool jpn = japanese(settings_);
     setWindowTitle(text_.toDisplay(texts_[264]));
     close_->setText(text_.toDisplay(texts_[36]));
@@ -125,7 +125,7 @@ void TFormShortcut::refresh() {
         layout()->activate();
 }
 
-void TFormShortcut::showOver(const QWidget& main) {
+void ShortcutPicker::showOver(const QWidget& main) {
     refresh();
     adjustSize();
     placeOverMainWindow(*this, main);
@@ -134,14 +134,14 @@ void TFormShortcut::showOver(const QWidget& main) {
     activateWindow();
 }
 
-int TFormShortcut::selectedShortcut() const {
+int ShortcutPicker::selectedShortcut() const {
     const QList<QTableWidgetSelectionRange> ranges = grid_->selectedRanges();
     if (ranges.isEmpty())
         return 0;
     return ranges.first().topRow() + 1;
 }
 
-void TFormShortcut::sendSelected() {
+void ShortcutPicker::sendSelected() {
     const int index = selectedShortcut();
     // The window goes first: sending may wait for the connection, and the picker must not take a second
     // click meanwhile.
@@ -150,12 +150,12 @@ void TFormShortcut::sendSelected() {
         send_(index);
 }
 
-void TFormShortcut::showEvent(QShowEvent* event) {
+void ShortcutPicker::showEvent(QShowEvent* event) {
     refresh();
     QDialog::showEvent(event);
 }
 
-bool TFormShortcut::eventFilter(QObject* watched, QEvent* event) {
+bool ShortcutPicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

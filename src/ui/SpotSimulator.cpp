@@ -1,4 +1,4 @@
-#include "TFormTest.h"
+#include "SpotSimulator.h"
 
 #include "SpotSimulation.h"
 
@@ -32,11 +32,11 @@ void waitWithEvents(int ms) {
 
 } // namespace
 
-TFormTest::TFormTest(Engine& engine, const ByteText& text, std::function<int()> currentTerminal,
-                     QWidget* parent)
+SpotSimulator::SpotSimulator(Engine& engine, const ByteText& text, std::function<int()> currentTerminal,
+                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), engine_(engine), text_(text),
       currentTerminal_(std::move(currentTerminal)) {
-    setObjectName(QStringLiteral("TFormTest"));
+    setObjectName(QStringLiteral("SpotSimulator"));
     setModal(false);
     const LanguageText& t = engine_.texts();
     setWindowTitle(text_.toDisplay(t[163]));
@@ -84,22 +84,22 @@ TFormTest::TFormTest(Engine& engine, const ByteText& text, std::function<int()> 
     layout->addLayout(buttons);
 
     for (QLineEdit* field : {frequency_, call_, logger_})
-        connect(field, &QLineEdit::textChanged, this, &TFormTest::FixeEtatBoutonEnvoi);
+        connect(field, &QLineEdit::textChanged, this, &SpotSimulator::updateSendButton);
     connect(now_, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             setPickersToNow();
         date_->setEnabled(!on);
         time_->setEnabled(!on);
     });
-    connect(send_, &QPushButton::clicked, this, &TFormTest::BitBtnTestSendClick);
+    connect(send_, &QPushButton::clicked, this, &SpotSimulator::sendSimulatedLine);
     connect(close, &QPushButton::clicked, this, [this] {
         emit closedByOperator();
         QDialog::close();
     });
-    connect(this, &QDialog::rejected, this, &TFormTest::closedByOperator);
+    connect(this, &QDialog::rejected, this, &SpotSimulator::closedByOperator);
 }
 
-SimulatedSpotFields TFormTest::fields() const {
+SimulatedSpotFields SpotSimulator::fields() const {
     SimulatedSpotFields f;
     f.frequency = text_.fromInput(frequency_->text());
     f.call = text_.fromInput(call_->text().toUpper());
@@ -111,14 +111,14 @@ SimulatedSpotFields TFormTest::fields() const {
     return f;
 }
 
-void TFormTest::FixeEtatBoutonEnvoi() {
+void SpotSimulator::updateSendButton() {
     if (!SpotSimulatorLine::complete(fields()))
         send_->setEnabled(false);
     else if (!simulating_)
         send_->setEnabled(true);
 }
 
-void TFormTest::BitBtnTestSendClick() {
+void SpotSimulator::sendSimulatedLine() {
     if (!SpotSimulatorLine::complete(fields()))
         return;
     send_->setEnabled(false);
@@ -130,16 +130,16 @@ void TFormTest::BitBtnTestSendClick() {
     simulating_ = false;
     if (now_->isChecked())
         setPickersToNow();
-    FixeEtatBoutonEnvoi();
+    updateSendButton();
 }
 
-void TFormTest::setPickersToNow() {
+void SpotSimulator::setPickersToNow() {
     const QDateTime now = utcNow(engine_.clock());
     date_->setDate(now.date());
     time_->setTime(QTime(now.time().hour(), now.time().minute()));
 }
 
-void TFormTest::showEvent(QShowEvent* event) {
+void SpotSimulator::showEvent(QShowEvent* event) {
     const QDateTime now = utcNow(engine_.clock());
     if (date_->date() == QDate(2000, 1, 1) || now_->isChecked())
         date_->setDate(now.date());
@@ -148,7 +148,7 @@ void TFormTest::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-bool TFormTest::eventFilter(QObject* watched, QEvent* event) {
+bool SpotSimulator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == frequency_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();

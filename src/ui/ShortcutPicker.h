@@ -16,7 +16,7 @@ class ByteText;
 class LanguageText;
 struct TSettings;
 
-class TFormShortcut : public QDialog {
+class ShortcutPicker : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kNumberColumnWidth = 20;
@@ -26,8 +26,8 @@ public:
 
     // send receives the shortcut number, 1..9. The shortcuts are read from settings each time the window
     // opens, so changes made in the options show up.
-    TFormShortcut(const TSettings& settings, const LanguageText& texts, const ByteText& text,
-                  std::function<void(int)> send, QWidget* parent = nullptr);
+    ShortcutPicker(const TSettings& settings, const LanguageText& texts, const ByteText& text,
+                   std::function<void(int)> send, QWidget* parent = nullptr);
 
     // Reads the shortcuts and the language, sizes the window to them and selects shortcut 1.
     void refresh();

@@ -9,12 +9,12 @@
 
 namespace veluna {
 
-class TFormStart : public QWidget {
+class Splash : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kShowMs = 2000;
 
-    explicit TFormStart(std::function<void()> closed, QWidget* parent = nullptr);
+    explicit Splash(std::function<void()> closed, QWidget* parent = nullptr);
 
 private:
     void narrowStep();

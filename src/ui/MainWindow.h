@@ -30,18 +30,18 @@ namespace veluna {
 class FileChooser;
 class FileCommands;
 class LotwCheckPanel;
-class TFormShortcut;
-class TFormTest;
+class ShortcutPicker;
+class SpotSimulator;
 
-class TFormZevuRuv : public QMainWindow,
-                     private TerminalHooks,
-                     private PipelineHooks,
-                     private ConnectionObserver,
-                     private MainKeyTarget {
+class MainWindow : public QMainWindow,
+                   private TerminalHooks,
+                   private PipelineHooks,
+                   private ConnectionObserver,
+                   private MainKeyTarget {
     Q_OBJECT
 public:
-    explicit TFormZevuRuv(const EngineOptions& options, QWidget* parent = nullptr);
-    ~TFormZevuRuv() override;
+    explicit MainWindow(const EngineOptions& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The start-up sequence: settings, language, data files, then the window set up from them. Gives the
     // fatal text when the run cannot go on (it has been shown).
@@ -128,8 +128,8 @@ private:
     int currentTerminal_ = 1;
     bool started_ = false;
     bool confirmExit_ = true;
-    TFormTest* simulator_ = nullptr;
-    TFormShortcut* picker_ = nullptr;
+    SpotSimulator* simulator_ = nullptr;
+    ShortcutPicker* picker_ = nullptr;
     std::unique_ptr<MainKeyboard> keys_;
 };
 

@@ -1,7 +1,7 @@
 // The announcement thread's life: the exit sequence and the options dialog's test.
 
+#include "AnnouncementThread.h"
 #include "SoundAnalysis.h"
-#include "TThreadSound.h"
 #include "TempDir.h"
 #include "WavFileWriter.h"
 
@@ -72,12 +72,12 @@ private:
 
 } // namespace
 
-TEST(ThreadSound, ExitWaitsUntilTheSoundHasEnded) {
+TEST(AnnouncementThread, ExitWaitsUntilTheSoundHasEnded) {
     TempDir dir;
     AnnouncementQueue queue;
     SoundFlags flags;
     GatedOutput output;
-    TThreadSound thread(queue, flags, output, dir.path());
+    AnnouncementThread thread(queue, flags, output, dir.path());
     TSettings settings;
     thread.ApplySettings(settings);
     thread.Start();
@@ -121,7 +121,7 @@ protected:
     SoundFlags flags;
     WavFileWriter capture{dir / "test.wav"};
     WatchingOutput output{capture, flags};
-    TThreadSound thread{queue, flags, output, dir.path()};
+    AnnouncementThread thread{queue, flags, output, dir.path()};
 };
 
 TEST_F(SpellingTestTest, MorseTonesAtTheChosenSpeedAndPitch) {

@@ -1,4 +1,4 @@
-#include "TFormZevuRuv.h"
+#include "MainWindow.h"
 
 #include "ConnectionLabel.h"
 #include "Connections.h"
@@ -8,10 +8,10 @@
 #include "LotwCheckPanel.h"
 #include "QuietPeriod.h"
 #include "RowColors.h"
+#include "ShortcutPicker.h"
 #include "SpotClick.h"
+#include "SpotSimulator.h"
 #include "StationDevices.h"
-#include "TFormShortcut.h"
-#include "TFormTest.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
@@ -60,9 +60,9 @@ QDateTime wallClock(double days) {
 
 } // namespace
 
-TFormZevuRuv::TFormZevuRuv(const EngineOptions& options, QWidget* parent)
+MainWindow::MainWindow(const EngineOptions& options, QWidget* parent)
     : QMainWindow(parent), notifier_(text_) {
-    setObjectName(QStringLiteral("TFormZevuRuv"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("VELUNA 8.3"));
     notifier_.setParent(this);
     chooser_ = std::make_unique<QtFileChooser>(this);
@@ -78,12 +78,12 @@ TFormZevuRuv::TFormZevuRuv(const EngineOptions& options, QWidget* parent)
     buildViews();
     buildStatusBar();
     clock_.setInterval(1000);
-    connect(&clock_, &QTimer::timeout, this, &TFormZevuRuv::clockTick);
+    connect(&clock_, &QTimer::timeout, this, &MainWindow::clockTick);
     keys_ = std::make_unique<MainKeyboard>(static_cast<MainKeyTarget&>(*this), *this,
                                            engine_->connections().input(), engine_->settings(), text_);
 }
 
-TFormZevuRuv::~TFormZevuRuv() {
+MainWindow::~MainWindow() {
     keys_.reset();
     engine_->connections().setObserver(nullptr);
     // The models stop listening to the engine's views before the engine goes.
@@ -91,7 +91,7 @@ TFormZevuRuv::~TFormZevuRuv() {
         m.reset();
 }
 
-std::optional<std::string> TFormZevuRuv::startUp() {
+std::optional<std::string> MainWindow::startUp() {
     if (auto fatal = engine_->startUp())
         return fatal;
     text_.setJapanese(engine_->settings().Language == "JPN");
@@ -111,15 +111,15 @@ std::optional<std::string> TFormZevuRuv::startUp() {
     return std::nullopt;
 }
 
-void TFormZevuRuv::splashClosed() {
+void MainWindow::splashClosed() {
     engine_->checkDxccPrefixesOnce();
 }
 
-QString TFormZevuRuv::lang(int line) const {
+QString MainWindow::lang(int line) const {
     return text_.toDisplay(engine_->texts()[line]);
 }
 
-void TFormZevuRuv::buildViews() {
+void MainWindow::buildViews() {
     stack_ = new QStackedWidget(this);
     setCentralWidget(stack_);
     for (ViewId id : kAllViews) {
@@ -151,28 +151,28 @@ void TFormZevuRuv::buildViews() {
     }
 }
 
-bool& TFormZevuRuv::holdFlag(ViewId view) {
+bool& MainWindow::holdFlag(ViewId view) {
     return engine_->parts().holdFlag(view);
 }
 
-const std::string& TFormZevuRuv::infoText(ViewId view) const {
+const std::string& MainWindow::infoText(ViewId view) const {
     return engine_->parts().pipeline().state().info(view);
 }
 
-void TFormZevuRuv::connectMenus() {
+void MainWindow::connectMenus() {
     connect(menus_.quit, &QAction::triggered, this, &QWidget::close);
     for (ViewId id : kAllViews) {
         connect(menus_.windowEntries[at(id)], &QAction::triggered, this, [this, id] { showView(id); });
         connect(menus_.viewButtons[at(id)], &QAction::triggered, this, [this, id] { showView(id); });
     }
-    connect(menus_.commands, &QAction::triggered, this, &TFormZevuRuv::openShortcutPicker);
-    connect(menus_.simulation, &QAction::triggered, this, &TFormZevuRuv::openSimulator);
-    connect(menus_.about, &QAction::triggered, this, &TFormZevuRuv::openAbout);
+    connect(menus_.commands, &QAction::triggered, this, &MainWindow::openShortcutPicker);
+    connect(menus_.simulation, &QAction::triggered, this, &MainWindow::openSimulator);
+    connect(menus_.about, &QAction::triggered, this, &MainWindow::openAbout);
     for (QAction* a : {menus_.sendText, menus_.tx})
-        connect(a, &QAction::triggered, this, [this] { files_->Send1Click(); });
+        connect(a, &QAction::triggered, this, [this] { files_->sendFile(); });
     for (QAction* a : {menus_.capture, menus_.rx})
-        connect(a, &QAction::triggered, this, [this] { files_->Receive1Click(); });
-    connect(menus_.saveWindow, &QAction::triggered, this, [this] { files_->WriteBuf1Click(); });
+        connect(a, &QAction::triggered, this, [this] { files_->toggleCapture(); });
+    connect(menus_.saveWindow, &QAction::triggered, this, [this] { files_->saveWindow(); });
     for (QAction* a : {menus_.clearWindow, menus_.clear})
         connect(a, &QAction::triggered, this, [this] { files_->clearWindow(); });
     connect(menus_.quickConnect, &QAction::triggered, this,
@@ -184,7 +184,7 @@ void TFormZevuRuv::connectMenus() {
     });
 }
 
-void TFormZevuRuv::buildStatusBar() {
+void MainWindow::buildStatusBar() {
     const int widths[] = {150, 100, 350};
     for (int i = 0; i < 3; ++i) {
         status_[i] = new QLabel(this);
@@ -194,7 +194,7 @@ void TFormZevuRuv::buildStatusBar() {
     }
 }
 
-void TFormZevuRuv::applySettings() {
+void MainWindow::applySettings() {
     const TSettings& s = engine_->settings();
     const bool japanese = s.Language == "JPN";
     const QFont receive = mappedFont(s.FontRX, japanese);
@@ -255,7 +255,7 @@ void TFormZevuRuv::applySettings() {
     }
 }
 
-ViewId TFormZevuRuv::shownView() const {
+ViewId MainWindow::shownView() const {
     switch (runMode_) {
     case 'D':
         return ViewId::DX;
@@ -268,7 +268,7 @@ ViewId TFormZevuRuv::shownView() const {
     }
 }
 
-void TFormZevuRuv::SetRunMode(char mode) {
+void MainWindow::SetRunMode(char mode) {
     runMode_ = mode;
     const ViewId shown = shownView();
     const bool monitor = mode == 'M';
@@ -299,7 +299,7 @@ void TFormZevuRuv::SetRunMode(char mode) {
     status_[2]->setText(text_.toDisplay(infoText(shown)));
 }
 
-void TFormZevuRuv::showTerminal(int terminal) {
+void MainWindow::showTerminal(int terminal) {
     if (runMode_ == 'M' && currentTerminal_ == terminal)
         return;
     currentTerminal_ = terminal;
@@ -309,7 +309,7 @@ void TFormZevuRuv::showTerminal(int terminal) {
     SetRunMode('M');
 }
 
-void TFormZevuRuv::showView(ViewId view) {
+void MainWindow::showView(ViewId view) {
     if (isTerminal(view)) {
         showTerminal(terminalOf(view));
         return;
@@ -322,7 +322,7 @@ void TFormZevuRuv::showView(ViewId view) {
     SetRunMode(mode);
 }
 
-void TFormZevuRuv::nextViewInCycle() {
+void MainWindow::nextViewInCycle() {
     const ViewId shown = shownView();
     std::size_t i = 0;
     while (kCycle[i] != shown)
@@ -333,25 +333,25 @@ void TFormZevuRuv::nextViewInCycle() {
     showView(next);
 }
 
-QString TFormZevuRuv::statusText(int panel) const {
+QString MainWindow::statusText(int panel) const {
     return status_[static_cast<std::size_t>(panel - 1)]->text();
 }
 
-QAction* TFormZevuRuv::menuAction(const QString& objectName) const {
+QAction* MainWindow::menuAction(const QString& objectName) const {
     return findChild<QAction*>(objectName);
 }
 
-void TFormZevuRuv::sendInputLine(int terminal) {
+void MainWindow::sendInputLine(int terminal) {
     QLineEdit& in = inputLine(terminal);
     if (engine_->connections().input().enter(terminal, text_.fromInput(in.text())))
         in.clear();
 }
 
-QString TFormZevuRuv::connectionLabel() const {
+QString MainWindow::connectionLabel() const {
     return menus_.connectionLabel ? menus_.connectionLabel->text() : QString();
 }
 
-void TFormZevuRuv::updateConnectionLabel() {
+void MainWindow::updateConnectionLabel() {
     if (!menus_.connectionLabel)
         return;
     if (runMode_ != 'M') {
@@ -365,24 +365,24 @@ void TFormZevuRuv::updateConnectionLabel() {
         menus_.connectionLabel->setText(text_.toDisplay(*text));
 }
 
-void TFormZevuRuv::connectionChanged(int connection) {
+void MainWindow::connectionChanged(int connection) {
     if (terminalShown(connection))
         updateConnectionLabel();
 }
 
-void TFormZevuRuv::packetLabelChanged(const std::string&) {
+void MainWindow::packetLabelChanged(const std::string&) {
     if (terminalShown(1))
         updateConnectionLabel();
 }
 
-void TFormZevuRuv::captureChanged(int terminal, bool active) {
+void MainWindow::captureChanged(int terminal, bool active) {
     if (terminal != currentTerminal_ || !menus_.capture)
         return;
     menus_.capture->setText(lang(active ? 4 : 3));
     menus_.rx->setToolTip(lang(active ? 4 : 3));
 }
 
-void TFormZevuRuv::clockTick() {
+void MainWindow::clockTick() {
     const Clock& clock = engine_->clock();
     const double utc = clock.NowUTC();
     const QDateTime utcTime = wallClock(utc);
@@ -401,12 +401,12 @@ void TFormZevuRuv::clockTick() {
     engine_->parts().quietActive().store(QuietActiveAt(utc, s));
 }
 
-void TFormZevuRuv::openSimulator() {
+void MainWindow::openSimulator() {
     if (!simulator_)
-        simulator_ = new TFormTest(
+        simulator_ = new SpotSimulator(
             *engine_, text_, [this] { return currentTerminal_; }, this);
     connect(
-        simulator_, &TFormTest::closedByOperator, this, [this] { inputLine(1).setFocus(); },
+        simulator_, &SpotSimulator::closedByOperator, this, [this] { inputLine(1).setFocus(); },
         Qt::UniqueConnection);
     simulator_->adjustSize();
     placeOverMainWindow(*simulator_, *this);
@@ -414,7 +414,7 @@ void TFormZevuRuv::openSimulator() {
     simulator_->raise();
 }
 
-void TFormZevuRuv::openAbout() {
+void MainWindow::openAbout() {
     QMessageBox box(QMessageBox::Information, lang(25),
                     QStringLiteral("VELUNA 8.3e\n\nA monitor for amateur-radio DX clusters."),
                     QMessageBox::Ok, this);
@@ -423,15 +423,15 @@ void TFormZevuRuv::openAbout() {
     box.exec();
 }
 
-void TFormZevuRuv::openShortcutPicker() {
+void MainWindow::openShortcutPicker() {
     if (!picker_)
-        picker_ = new TFormShortcut(
+        picker_ = new ShortcutPicker(
             engine_->settings(), engine_->texts(), text_,
             [this](int index) { engine_->connections().input().ExecuteShortcut(index); }, this);
     picker_->showOver(*this);
 }
 
-void TFormZevuRuv::spotRightClicked(ViewId view, int row, int x) {
+void MainWindow::spotRightClicked(ViewId view, int row, int x) {
     const LineView& lines = engine_->parts().view(view);
     if (row < 0 || static_cast<std::size_t>(row) >= lines.rowCount())
         return;
@@ -447,28 +447,28 @@ void TFormZevuRuv::spotRightClicked(ViewId view, int row, int x) {
     // A callsign's country is shown by the country window.
 }
 
-bool TFormZevuRuv::terminalShown(int terminal) const {
+bool MainWindow::terminalShown(int terminal) const {
     return runMode_ == 'M' && currentTerminal_ == terminal;
 }
 
-void TFormZevuRuv::focusInputLine(int terminal) {
+void MainWindow::focusInputLine(int terminal) {
     if (terminalShown(terminal))
         inputLine(terminal).setFocus();
 }
 
-void TFormZevuRuv::terminalScrolled(int) {
+void MainWindow::terminalScrolled(int) {
     // The grid follows its view when the collected rows are published.
 }
 
-bool TFormZevuRuv::captureActive(int connection) const {
+bool MainWindow::captureActive(int connection) const {
     return engine_->parts().receiveState().connection(connection).CaptureActive;
 }
 
-void TFormZevuRuv::showStatus(const std::string& text) {
+void MainWindow::showStatus(const std::string& text) {
     status_[2]->setText(text_.toDisplay(text));
 }
 
-void TFormZevuRuv::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (started_)
         engine_->waitWhileSoundBusy();
     if (started_ && confirmExit_ && engine_->settings().WarningOnExit &&

@@ -30,18 +30,18 @@
 
 namespace veluna {
 
-class TThreadSound {
+class AnnouncementThread {
 public:
     static constexpr int kPollMs = 200;
     // Waits that keep the caller's events running: the user-interface thread passes its own.
     using Delay = std::function<void(int ms)>;
 
     // dataFolder holds the "sounds" folder.
-    TThreadSound(AnnouncementQueue& queue, SoundFlags& flags, AudioOutput& output,
-                 std::filesystem::path dataFolder);
-    ~TThreadSound();
-    TThreadSound(const TThreadSound&) = delete;
-    TThreadSound& operator=(const TThreadSound&) = delete;
+    AnnouncementThread(AnnouncementQueue& queue, SoundFlags& flags, AudioOutput& output,
+                       std::filesystem::path dataFolder);
+    ~AnnouncementThread();
+    AnnouncementThread(const AnnouncementThread&) = delete;
+    AnnouncementThread& operator=(const AnnouncementThread&) = delete;
 
     // Takes a copy of the sound settings; the next announcement uses it.
     void ApplySettings(const TSettings& settings);

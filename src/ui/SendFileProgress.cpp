@@ -1,4 +1,4 @@
-#include "TFormTXfic.h"
+#include "SendFileProgress.h"
 
 #include "FileChooser.h"
 
@@ -11,10 +11,10 @@
 
 namespace veluna {
 
-TFormTXfic::TFormTXfic(const LanguageText& texts, const ByteText& text, const std::filesystem::path& file,
-                       QWidget* parent)
+SendFileProgress::SendFileProgress(const LanguageText& texts, const ByteText& text,
+                                   const std::filesystem::path& file, QWidget* parent)
     : QDialog(parent), path_(file) {
-    setObjectName(QStringLiteral("TFormTXfic"));
+    setObjectName(QStringLiteral("SendFileProgress"));
     setModal(true);
     setWindowTitle(text.toDisplay(texts[41]));
     file_ = new QLabel(displayPath(file), this);
@@ -46,35 +46,35 @@ TFormTXfic::TFormTXfic(const LanguageText& texts, const ByteText& text, const st
     connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
 }
 
-TransferResult TFormTXfic::run(TextSender& sender, int terminal) {
+TransferResult SendFileProgress::run(TextSender& sender, int terminal) {
     sender_ = &sender;
     terminal_ = terminal;
     exec();
     return result_;
 }
 
-void TFormTXfic::showProgress(int percent) {
+void SendFileProgress::showProgress(int percent) {
     percent_->setText(QStringLiteral("%1 %").arg(percent));
     bar_->setValue(percent);
 }
 
-void TFormTXfic::showEvent(QShowEvent* event) {
+void SendFileProgress::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The transfer starts from the event loop once the window is on screen, never twice.
     if (!started_ && sender_) {
         started_ = true;
-        QTimer::singleShot(0, this, &TFormTXfic::transfer);
+        QTimer::singleShot(0, this, &SendFileProgress::transfer);
     }
 }
 
-void TFormTXfic::transfer() {
+void SendFileProgress::transfer() {
     result_ = sender_->transfer(
         path_, terminal_, [this](int percent) { showProgress(percent); }, [this] { return !cancelled_; });
     finished_ = true;
     accept();
 }
 
-void TFormTXfic::reject() {
+void SendFileProgress::reject() {
     // Escape and the close button cancel like the button (a close request comes here and is refused while
     // the window stays visible); the window closes when the transfer has ended.
     cancelled_ = true;

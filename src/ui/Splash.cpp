@@ -1,4 +1,4 @@
-#include "TFormStart.h"
+#include "Splash.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,10 +7,10 @@
 
 namespace veluna {
 
-TFormStart::TFormStart(std::function<void()> closed, QWidget* parent)
+Splash::Splash(std::function<void()> closed, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       closed_(std::move(closed)) {
-    setObjectName(QStringLiteral("TFormStart"));
+    setObjectName(QStringLiteral("Splash"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0)); // 0xE0FFFF in 0x00BBGGRR
@@ -35,11 +35,11 @@ TFormStart::TFormStart(std::function<void()> closed, QWidget* parent)
     timer_.setInterval(kShowMs);
     connect(&timer_, &QTimer::timeout, this, [this] { narrow_.start(); });
     narrow_.setInterval(4);
-    connect(&narrow_, &QTimer::timeout, this, &TFormStart::narrowStep);
+    connect(&narrow_, &QTimer::timeout, this, &Splash::narrowStep);
     timer_.start();
 }
 
-void TFormStart::narrowStep() {
+void Splash::narrowStep() {
     if (++steps_ <= 14) {
         resize(std::max(1, width() - 20), height());
         return;

@@ -1,4 +1,4 @@
-#include "TThreadSound.h"
+#include "AnnouncementThread.h"
 
 #include "Announcer.h"
 #include "MorseKeyer.h"
@@ -29,25 +29,25 @@ private:
 
 } // namespace
 
-TThreadSound::TThreadSound(AnnouncementQueue& queue, SoundFlags& flags, AudioOutput& output,
-                           std::filesystem::path dataFolder)
+AnnouncementThread::AnnouncementThread(AnnouncementQueue& queue, SoundFlags& flags, AudioOutput& output,
+                                       std::filesystem::path dataFolder)
     : queue_(queue), flags_(flags), output_(output), soundsFolder_(std::move(dataFolder) / "sounds") {}
 
-TThreadSound::~TThreadSound() {
+AnnouncementThread::~AnnouncementThread() {
     Stop();
 }
 
-void TThreadSound::ApplySettings(const TSettings& settings) {
+void AnnouncementThread::ApplySettings(const TSettings& settings) {
     std::lock_guard lock(mutex_);
     options_ = SoundOptions::from(settings);
 }
 
-SoundOptions TThreadSound::options() const {
+SoundOptions AnnouncementThread::options() const {
     std::lock_guard lock(mutex_);
     return options_;
 }
 
-void TThreadSound::Start() {
+void AnnouncementThread::Start() {
     if (thread_.joinable())
         return;
     {
@@ -57,7 +57,7 @@ void TThreadSound::Start() {
     thread_ = std::thread([this] { run(); });
 }
 
-void TThreadSound::Stop() {
+void AnnouncementThread::Stop() {
     if (!thread_.joinable())
         return;
     {
@@ -68,11 +68,11 @@ void TThreadSound::Stop() {
     thread_.join();
 }
 
-bool TThreadSound::running() const {
+bool AnnouncementThread::running() const {
     return thread_.joinable();
 }
 
-void TThreadSound::run() {
+void AnnouncementThread::run() {
     std::unique_lock lock(stopMutex_);
     while (!stop_) {
         lock.unlock();
@@ -86,7 +86,7 @@ void TThreadSound::run() {
     }
 }
 
-bool TThreadSound::Poll() {
+bool AnnouncementThread::Poll() {
     // Raised before the queue is looked at, so that Drain never sees an empty queue and no announcement
     // while one has just been taken out.
     announcing_ = true;
@@ -100,7 +100,7 @@ bool TThreadSound::Poll() {
     return a.has_value();
 }
 
-void TThreadSound::Drain(const Delay& delay) {
+void AnnouncementThread::Drain(const Delay& delay) {
     if (running()) {
         while (queue_.count() > 0 || announcing_)
             delay ? delay(10) : sleepMs(10);
@@ -115,7 +115,7 @@ void TThreadSound::Drain(const Delay& delay) {
     }
 }
 
-void TThreadSound::announce(const TAnnouncement& a) {
+void AnnouncementThread::announce(const TAnnouncement& a) {
     const SoundOptions o = options();
     if (!o.Sound || flags_.QuietActive)
         return;
@@ -129,48 +129,48 @@ void TThreadSound::announce(const TAnnouncement& a) {
     play(sound.sound());
 }
 
-void TThreadSound::play(const PcmSound& sound) {
+void AnnouncementThread::play(const PcmSound& sound) {
     if (sound.samples.empty())
         return;
     BusyGuard busy(flags_);
     output_.Play(sound);
 }
 
-void TThreadSound::pause(int ms) {
+void AnnouncementThread::pause(int ms) {
     SoundComposer silence(output_.sampleRate());
     silence.addSilence(ms);
     output_.Play(silence.sound());
 }
 
-void TThreadSound::WaitWhileSoundBusy(const Delay& delay) const {
+void AnnouncementThread::WaitWhileSoundBusy(const Delay& delay) const {
     while (flags_.SoundBusy())
         delay ? delay(10) : sleepMs(10);
 }
 
-void TThreadSound::Shutdown(const Delay& delay) {
+void AnnouncementThread::Shutdown(const Delay& delay) {
     WaitWhileSoundBusy(delay);
     Stop();
     ReleaseSoundSet();
 }
 
-void TThreadSound::LoadSoundSet() {
+void AnnouncementThread::LoadSoundSet() {
     const std::string folder = options().WavFolder;
     auto set = SoundSet::Load(soundsFolder_, folder);
     std::lock_guard lock(mutex_);
     set_ = std::move(set);
 }
 
-void TThreadSound::ReleaseSoundSet() {
+void AnnouncementThread::ReleaseSoundSet() {
     std::lock_guard lock(mutex_);
     set_.reset();
 }
 
-std::shared_ptr<const SoundSet> TThreadSound::soundSet() const {
+std::shared_ptr<const SoundSet> AnnouncementThread::soundSet() const {
     std::lock_guard lock(mutex_);
     return set_;
 }
 
-void TThreadSound::TestSpelling(const SpellingChoice& choice, const std::string& myCall) {
+void AnnouncementThread::TestSpelling(const SpellingChoice& choice, const std::string& myCall) {
     const std::string call = trim(myCall);
     const bool noCall = call.empty() || call == "NOCALL";
     SoundComposer sound(output_.sampleRate());

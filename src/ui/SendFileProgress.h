@@ -18,13 +18,13 @@ class QPushButton;
 
 namespace veluna {
 
-class TFormTXfic : public QDialog {
+class SendFileProgress : public QDialog {
     Q_OBJECT
 public:
     // The window for the send of file; it has its final size once constructed, so that the caller can
     // place it before run().
-    TFormTXfic(const LanguageText& texts, const ByteText& text, const std::filesystem::path& file,
-               QWidget* parent = nullptr);
+    SendFileProgress(const LanguageText& texts, const ByteText& text, const std::filesystem::path& file,
+                     QWidget* parent = nullptr);
 
     // Shows the window, sends the file to terminal's connection and returns when the transfer has ended and
     // the window has closed.

@@ -18,11 +18,11 @@ class QTimeEdit;
 
 namespace veluna {
 
-class TFormTest : public QDialog {
+class SpotSimulator : public QDialog {
     Q_OBJECT
 public:
-    TFormTest(Engine& engine, const ByteText& text, std::function<int()> currentTerminal,
-              QWidget* parent = nullptr);
+    SpotSimulator(Engine& engine, const ByteText& text, std::function<int()> currentTerminal,
+                  QWidget* parent = nullptr);
 
     QLineEdit& frequencyField() { return *frequency_; }
     QLineEdit& callField() { return *call_; }
@@ -33,8 +33,8 @@ public:
     QPushButton& sendButton() { return *send_; }
 
     SimulatedSpotFields fields() const;
-    void FixeEtatBoutonEnvoi();
-    void BitBtnTestSendClick();
+    void updateSendButton();
+    void sendSimulatedLine();
 
 signals:
     void closedByOperator();

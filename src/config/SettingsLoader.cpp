@@ -78,6 +78,10 @@ void firstRun(SettingsKey& key) {
     seed("Password2", defaults.Password2);
     seed("TNCINI", "");
     seed("TNCEXI", "");
+    // A new store starts with connection 1 on telnet: a serial TNC is what few stations still have, and
+    // the TNC start lines must not go to whatever device sits on the machine's first serial port.
+    if (!key.valueExists("Interface"))
+        key.writeInteger("Interface", kInterfaceTelnet);
 }
 
 void loadSpelling(Reader& r, TSettings& s, const LoadEnvironment& env) {

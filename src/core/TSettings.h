@@ -91,6 +91,11 @@ struct TCatRadio {
     double CATmaxMHz = 30;
 };
 
+// The interface of connection 1 (Interface).
+constexpr std::int32_t kInterfaceSerial = 0;
+constexpr std::int32_t kInterfacePacketEngine = 1;
+constexpr std::int32_t kInterfaceTelnet = 2;
+
 constexpr int kHfBands = 11; // 1.8, 3.5, 7, 10, 14, 18, 21, 24, 28 MHz, 136 kHz, 5 MHz
 constexpr int kVhfBands = 9; // 50, 144, 430, 1200 MHz, GHz, SAT, 70, 220, 900 MHz
 constexpr int kModes = 3;    // CW, SSB, digital

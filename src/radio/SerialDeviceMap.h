@@ -4,8 +4,11 @@
 // "SerialDevice<n>" names the device of number n (such as /dev/ttyUSB0), and without it number n is the n-th
 // serial port of the system, sorted by port name.
 
+#include "SerialPortChoices.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace veluna {
 
@@ -17,10 +20,14 @@ public:
 
     // The device path of port number; empty when there is none.
     std::string devicePath(std::int32_t number) const;
+    // Every number that stands for a device, in order: the machine's ports and the numbers the store maps.
+    std::vector<SerialPortChoice> choices() const;
 
     static std::string storeName(std::int32_t number) { return "SerialDevice" + std::to_string(number); }
 
 private:
+    std::string devicePath(std::int32_t number, const std::vector<std::string>& machinePorts) const;
+
     SettingsStore& store_;
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+
+// OK in the options dialog: the sixteen option groups taken from the form in their fixed order, each with its
+// checks, what must take effect at once, and its values written to the store. The window shows the outcome:
+// a page brought forward, the dialog kept open, the texts of a new language.
+
+#include "OptionsForm.h"
+
+#include <optional>
+#include <string>
+
+namespace veluna {
+
+class Engine;
+
+struct OptionsOutcome {
+    // A DXCC link names an unknown prefix: the dialog stays open (Cancel included) until OK succeeds.
+    bool closeBlocked = false;
+    // The page of the last failed check, to bring forward.
+    std::optional<OptionsPageId> showPage;
+    // With closeBlocked: the row of form.dxccLinkRows whose prefix cell is selected.
+    int linkRow = -1;
+    // The language changed and its file was read into the texts: every window re-captions.
+    bool languageChanged = false;
+    // The language file could not be read: the run ends at once with this text (it has been shown).
+    std::optional<std::string> fatal;
+};
+
+class OptionsConfirmation {
+public:
+    explicit OptionsConfirmation(Engine& engine) : engine_(engine) {}
+
+    OptionsOutcome confirm(const OptionsForm& form);
+
+private:
+    Engine& engine_;
+};
+
+} // namespace veluna

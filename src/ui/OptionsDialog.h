@@ -1,0 +1,68 @@
+#pragma once
+
+// The options dialog: eighteen pages over the settings, OK and Cancel. Its controls mirror the settings
+// while it is hidden: they are filled at start-up and again every time it closes, so that Cancel (or the
+// close button, or Escape) simply discards what was typed. OK hands the pages' values to the confirmation
+// and tells the main window what came of it. The dialog is not modal.
+
+#include "OptionsConfirmation.h"
+#include "OptionsContext.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QPushButton;
+class QTabWidget;
+
+namespace veluna {
+
+class Engine;
+class ExtrasPage;
+class OptionsPage;
+class UserNotifier;
+
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    OptionsDialog(Engine& engine, const ByteText& text, UserNotifier& notifier, QWidget* parent);
+    ~OptionsDialog() override;
+
+    // Every control from the settings, with the enabling rules.
+    void fillOptionControls();
+    // Shown centred on main (inside the screen) on the given page; the working state is taken when it was
+    // hidden.
+    void showOptions(QWidget& main, OptionsPageId page = OptionsPageId::General);
+    // OK.
+    void confirmOptions();
+    // Every caption from the language texts.
+    void retranslate();
+
+    OptionsPage& page(OptionsPageId id) const { return *pages_[static_cast<std::size_t>(id)]; }
+    bool closeBlocked() const { return closeBlocked_; }
+    // What a refused key sounds like (tests listen to it).
+    void setRefusalBeep(std::function<void()> beep) { context_.refusalBeep = std::move(beep); }
+
+signals:
+    // OK ran the option groups: the main window applies what they changed.
+    void optionsConfirmed(const OptionsOutcome& outcome);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void checkPorts(PortChoice choice);
+
+    Engine& engine_;
+    UserNotifier& notifier_;
+    OptionsContext context_;
+    OptionsConfirmation confirmation_;
+    QTabWidget* tabs_ = nullptr;
+    std::array<OptionsPage*, kOptionsPages> pages_{};
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    bool closeBlocked_ = false;
+};
+
+} // namespace veluna

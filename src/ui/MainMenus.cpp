@@ -19,6 +19,16 @@ std::size_t at(ViewId v) {
     return static_cast<std::size_t>(v);
 }
 
+// A caption: a language entry with an optional suffix, or a fixed text.
+struct Caption {
+    Caption(int entry, QString suffix = {}) : entry(entry), suffix(std::move(suffix)) {}
+    Caption(const char* fixed) : fixed(QString::fromLatin1(fixed)) {}
+    QString resolve(const LanguageCaption& lang) const { return entry ? lang(entry) + suffix : fixed; }
+    int entry = 0;
+    QString suffix;
+    QString fixed;
+};
+
 QAction* withKeys(QAction* a, const QString& name, const QKeySequence& keys, bool enabled) {
     a->setObjectName(name);
     if (!keys.isEmpty()) {
@@ -30,105 +40,137 @@ QAction* withKeys(QAction* a, const QString& name, const QKeySequence& keys, boo
     return a;
 }
 
-void buildMenuBar(MainMenus& m, QMainWindow& window, const std::function<QString(int)>& lang,
-                  const TSettings& settings) {
-    QMenuBar* bar = window.menuBar();
-    bar->clear();
-    auto add = [](QMenu* menu, const QString& name, const QString& text, const QKeySequence& keys,
-                  bool enabled) { return withKeys(menu->addAction(text), name, keys, enabled); };
-    // Entries of the bar itself that open a window.
-    auto top = [&](const QString& name, const QString& text, const QKeySequence& keys, bool enabled) {
-        QAction* a = withKeys(bar->addAction(text), name, keys, enabled);
-        if (!keys.isEmpty())
-            window.addAction(a);
-        return a;
-    };
+class Builder {
+public:
+    Builder(MainMenus& m, QMainWindow& window, const LanguageCaption& lang)
+        : m_(m), window_(window), lang_(lang) {}
 
-    QMenu* file = bar->addMenu(lang(1));
-    m.sendText = add(file, "sendText", lang(2), QKeySequence(Qt::CTRL | Qt::Key_S), false);
-    m.capture = add(file, "capture", lang(3), QKeySequence(Qt::CTRL | Qt::Key_R), false);
+    // An action's text from a caption, now and at every change of language.
+    QAction* text(QAction* a, const Caption& c) {
+        m_.captions.push_back([a, c](const LanguageCaption& lang) { a->setText(c.resolve(lang)); });
+        m_.captions.back()(lang_);
+        return a;
+    }
+    QAction* hint(QAction* a, const Caption& c) {
+        m_.captions.push_back([a, c](const LanguageCaption& lang) { a->setToolTip(c.resolve(lang)); });
+        m_.captions.back()(lang_);
+        return a;
+    }
+    QMenu* menu(const Caption& c) {
+        QMenu* menu = window_.menuBar()->addMenu(QString());
+        text(menu->menuAction(), c);
+        return menu;
+    }
+    QAction* entry(QMenu* menu, const QString& name, const Caption& c, const QKeySequence& keys,
+                   bool enabled) {
+        return text(withKeys(menu->addAction(QString()), name, keys, enabled), c);
+    }
+    // An entry of the bar itself that opens a window.
+    QAction* top(const QString& name, const Caption& c, const QKeySequence& keys, bool enabled) {
+        QAction* a = text(withKeys(window_.menuBar()->addAction(QString()), name, keys, enabled), c);
+        if (!keys.isEmpty())
+            window_.addAction(a);
+        return a;
+    }
+
+    MainMenus& m_;
+    QMainWindow& window_;
+    const LanguageCaption& lang_;
+};
+
+void buildMenuBar(Builder& b, const TSettings& settings) {
+    MainMenus& m = b.m_;
+    b.window_.menuBar()->clear();
+
+    QMenu* file = b.menu(1);
+    m.sendText = b.entry(file, "sendText", 2, QKeySequence(Qt::CTRL | Qt::Key_S), false);
+    m.capture = b.entry(file, "capture", 3, QKeySequence(Qt::CTRL | Qt::Key_R), false);
     file->addSeparator();
-    m.saveWindow = add(file, "saveWindow", lang(5), {}, true);
-    m.clearWindow = add(file, "clearWindow", lang(6), {}, true);
+    m.saveWindow = b.entry(file, "saveWindow", 5, {}, true);
+    m.clearWindow = b.entry(file, "clearWindow", 6, {}, true);
     file->addSeparator();
-    m.quit = add(file, "quit", lang(7), {}, true);
+    m.quit = b.entry(file, "quit", 7, {}, true);
 
     const char* kinds[] = {"ANN", "CHAT", "DX", "TALK", "WWV"};
-    QMenu* show = bar->addMenu(lang(8));
+    QMenu* show = b.menu(8);
     for (int i = 0; i < 5; ++i)
-        add(show, QStringLiteral("show%1").arg(kinds[i]), kinds[i], QKeySequence(Qt::CTRL | (Qt::Key_F1 + i)),
-            false);
-    QMenu* search = bar->addMenu(lang(9));
+        b.entry(show, QStringLiteral("show%1").arg(kinds[i]), kinds[i],
+                QKeySequence(Qt::CTRL | (Qt::Key_F1 + i)), false);
+    QMenu* search = b.menu(9);
     for (int i = 0; i < 4; ++i)
-        add(search, QStringLiteral("search%1").arg(kinds[i]), kinds[i],
-            QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)), false);
-    top("dxcc", QStringLiteral("DXCC"), QKeySequence(Qt::Key_F8), false);
-    top("iota", QStringLiteral("IOTA"), QKeySequence(Qt::Key_F9), false);
-    top("country", lang(11), QKeySequence(Qt::Key_F10), false);
+        b.entry(search, QStringLiteral("search%1").arg(kinds[i]), kinds[i],
+                QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)), false);
+    b.top("dxcc", "DXCC", QKeySequence(Qt::Key_F8), false);
+    b.top("iota", "IOTA", QKeySequence(Qt::Key_F9), false);
+    b.top("country", 11, QKeySequence(Qt::Key_F10), false);
 
-    QMenu* windows = bar->addMenu(lang(13));
-    auto* group = new QActionGroup(&window);
-    const QString viewTexts[] = {lang(14) + " 1",       lang(14) + " 2",      lang(14) + " 3",
-                                 lang(14) + " 4",       QStringLiteral("DX"), lang(15),
-                                 QStringLiteral("LOTW")};
+    QMenu* windows = b.menu(13);
+    auto* group = new QActionGroup(&b.window_);
+    const Caption viewTexts[] = {Caption(14, " 1"),
+                                 Caption(14, " 2"),
+                                 Caption(14, " 3"),
+                                 Caption(14, " 4"),
+                                 "DX",
+                                 Caption(15),
+                                 "LOTW"};
     const int keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7};
     for (ViewId id : kAllViews) {
         if (id == ViewId::DX)
             windows->addSeparator();
-        QAction* a = add(windows, QStringLiteral("window%1").arg(viewName(id)), viewTexts[at(id)],
-                         QKeySequence(keys[at(id)]), true);
+        QAction* a = b.entry(windows, QStringLiteral("window%1").arg(viewName(id)), viewTexts[at(id)],
+                             QKeySequence(keys[at(id)]), true);
         a->setCheckable(true);
         group->addAction(a);
         m.windowEntries[at(id)] = a;
     }
     m.windowEntries[at(ViewId::LOTW)]->setVisible(settings.LotwSearch);
 
-    m.commands = top("commands", lang(16), {}, true);
-    top("scripts", lang(17), {}, false);
-    QMenu* tools = bar->addMenu(lang(18));
-    m.simulation = add(tools, "simulation", lang(10), QKeySequence(Qt::CTRL | Qt::Key_M), true);
+    m.commands = b.top("commands", 16, {}, true);
+    b.top("scripts", 17, {}, false);
+    QMenu* tools = b.menu(18);
+    m.simulation = b.entry(tools, "simulation", 10, QKeySequence(Qt::CTRL | Qt::Key_M), true);
     tools->addSeparator();
-    add(tools, "updateIota", lang(19), {}, false);
-    add(tools, "updateLotw", lang(20), {}, false);
+    b.entry(tools, "updateIota", 19, {}, false);
+    b.entry(tools, "updateLotw", 20, {}, false);
     tools->addSeparator();
-    add(tools, "adifDxcc", lang(22) + " (DXCC)", {}, false);
-    add(tools, "adifIota", lang(22) + " (IOTA)", {}, false);
-    add(tools, "lotwReport", lang(23), {}, false);
+    b.entry(tools, "adifDxcc", Caption(22, " (DXCC)"), {}, false);
+    b.entry(tools, "adifIota", Caption(22, " (IOTA)"), {}, false);
+    b.entry(tools, "lotwReport", 23, {}, false);
     tools->addSeparator();
-    add(tools, "saveDatabases", lang(21), {}, false);
-    add(tools, "exportSettings", lang(24), {}, false);
-    top("options", lang(12), {}, false);
-    m.about = top("about", lang(25), {}, true);
+    b.entry(tools, "saveDatabases", 21, {}, false);
+    b.entry(tools, "exportSettings", 24, {}, false);
+    m.options = b.top("options", 12, {}, true);
+    m.about = b.top("about", 25, {}, true);
 }
 
-void buildToolBar(MainMenus& m, QMainWindow& window, const std::function<QString(int)>& lang,
-                  const TSettings& settings, const ByteText& text) {
-    QToolBar* bar = window.addToolBar(QStringLiteral("main"));
+void buildToolBar(Builder& b, const TSettings& settings) {
+    MainMenus& m = b.m_;
+    QToolBar* bar = b.window_.addToolBar(QStringLiteral("main"));
     bar->setObjectName(QStringLiteral("toolBar"));
     bar->setMovable(false);
-    QStyle* s = window.style();
+    QStyle* s = b.window_.style();
     auto button = [&](const char* name, const char* theme, QStyle::StandardPixmap fallback,
-                      const QString& caption, const QString& hint, bool enabled) {
+                      const QString& caption, const Caption& hint, bool enabled) {
         QAction* a = bar->addAction(QIcon::fromTheme(theme, s->standardIcon(fallback)), caption);
         a->setObjectName(name);
-        a->setToolTip(hint);
+        b.hint(a, hint);
         a->setEnabled(enabled);
         return a;
     };
-    m.tx = button("txButton", "document-send", QStyle::SP_ArrowUp, "TX", lang(2), false);
-    m.rx = button("rxButton", "document-save", QStyle::SP_ArrowDown, "RX", lang(3), false);
-    m.clear = button("clearButton", "edit-clear", QStyle::SP_DialogResetButton, "Clear", lang(6), true);
+    m.tx = button("txButton", "document-send", QStyle::SP_ArrowUp, "TX", 2, false);
+    m.rx = button("rxButton", "document-save", QStyle::SP_ArrowDown, "RX", 3, false);
+    m.clear = button("clearButton", "edit-clear", QStyle::SP_DialogResetButton, "Clear", 6, true);
     bar->addSeparator();
-    button("shdxButton", "document-open", QStyle::SP_FileIcon, "SH/DX", lang(8), false);
-    button("searchButton", "edit-find", QStyle::SP_FileDialogContentsView, "Search", lang(9), false);
+    button("shdxButton", "document-open", QStyle::SP_FileIcon, "SH/DX", 8, false);
+    button("searchButton", "edit-find", QStyle::SP_FileDialogContentsView, "Search", 9, false);
     bar->addSeparator();
 
-    auto* group = new QActionGroup(&window);
+    auto* group = new QActionGroup(&b.window_);
     auto viewButton = [&](ViewId id, const QString& caption, int hint) {
         QAction* a = bar->addAction(caption);
         a->setObjectName(QStringLiteral("button%1").arg(viewName(id)));
         a->setCheckable(true);
-        a->setToolTip(lang(hint));
+        b.hint(a, hint);
         group->addAction(a);
         m.viewButtons[at(id)] = a;
     };
@@ -140,17 +182,15 @@ void buildToolBar(MainMenus& m, QMainWindow& window, const std::function<QString
     viewButton(ViewId::LOTW, "LOTW", 29);
     m.viewButtons[at(ViewId::LOTW)]->setVisible(settings.LotwSearch);
     bar->addSeparator();
-    button("telnetButton", "network-server", QStyle::SP_DriveNetIcon, "Telnet", QStringLiteral("Telnet"),
-           false);
+    button("telnetButton", "network-server", QStyle::SP_DriveNetIcon, "Telnet", "Telnet", false);
     bar->addSeparator();
-    const QString quickHint =
-        settings.QuickConnect.empty() ? lang(266) : text.toDisplay(settings.QuickConnect);
-    m.quickConnect =
-        button("quickConnect", "network-connect", QStyle::SP_MediaPlay, "Connect", quickHint, true);
+    m.quickConnect = button("quickConnect", "network-connect", QStyle::SP_MediaPlay, "Connect", "", true);
     bar->addSeparator();
-    m.sound = button("soundButton", "audio-volume-high", QStyle::SP_MediaVolume, "Sound", lang(177), true);
+    m.sound = button("soundButton", "audio-volume-high", QStyle::SP_MediaVolume, "Sound", 177, true);
     m.sound->setCheckable(true);
     m.sound->setChecked(settings.Sound);
+    m.optionsButton =
+        button("optionsButton", "preferences-system", QStyle::SP_FileDialogDetailedView, "Options", 12, true);
     bar->addSeparator();
     m.connectionLabel = new QLabel(bar);
     m.connectionLabel->setObjectName(QStringLiteral("connectionLabel"));
@@ -163,12 +203,31 @@ void buildToolBar(MainMenus& m, QMainWindow& window, const std::function<QString
 
 } // namespace
 
-MainMenus MainMenus::build(QMainWindow& window, const std::function<QString(int)>& lang,
-                           const TSettings& settings, const ByteText& text) {
+MainMenus MainMenus::build(QMainWindow& window, const LanguageCaption& lang, const TSettings& settings,
+                           const ByteText& text) {
     MainMenus m;
-    buildMenuBar(m, window, lang, settings);
-    buildToolBar(m, window, lang, settings, text);
+    Builder b(m, window, lang);
+    buildMenuBar(b, settings);
+    buildToolBar(b, settings);
+    m.showQuickConnect(lang, settings, text);
     return m;
+}
+
+void MainMenus::retranslate(const LanguageCaption& lang) const {
+    for (const auto& caption : captions)
+        caption(lang);
+}
+
+void MainMenus::showQuickConnect(const LanguageCaption& lang, const TSettings& settings,
+                                 const ByteText& text) const {
+    quickConnect->setToolTip(settings.QuickConnect.empty() ? lang(266)
+                                                           : text.toDisplay(settings.QuickConnect));
+}
+
+void MainMenus::showLotwSearch(bool on) const {
+    windowEntries[at(ViewId::LOTW)]->setVisible(on);
+    windowEntries[at(ViewId::LOTW)]->setEnabled(on);
+    viewButtons[at(ViewId::LOTW)]->setVisible(on);
 }
 
 } // namespace veluna

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -18,6 +19,9 @@ namespace veluna {
 
 class ByteText;
 struct TSettings;
+
+// The caption of a language entry, as the widgets show it.
+using LanguageCaption = std::function<QString(int)>;
 
 struct MainMenus {
     // File
@@ -31,6 +35,7 @@ struct MainMenus {
     std::array<QAction*, 7> viewButtons{};
     QAction* commands = nullptr;
     QAction* simulation = nullptr;
+    QAction* options = nullptr;
     QAction* about = nullptr;
     // Tool bar
     QAction* tx = nullptr;
@@ -38,11 +43,21 @@ struct MainMenus {
     QAction* clear = nullptr;
     QAction* quickConnect = nullptr;
     QAction* sound = nullptr;
+    QAction* optionsButton = nullptr;
     QLabel* connectionLabel = nullptr;
 
     // Builds both bars on window. lang gives the caption of a language line.
-    static MainMenus build(QMainWindow& window, const std::function<QString(int)>& lang,
-                           const TSettings& settings, const ByteText& text);
+    static MainMenus build(QMainWindow& window, const LanguageCaption& lang, const TSettings& settings,
+                           const ByteText& text);
+    // Every caption and hint that comes from the language texts, again (the language changed).
+    void retranslate(const LanguageCaption& lang) const;
+    // The quick-connect button's hint: the quick connection, or the language's words for it when empty.
+    void showQuickConnect(const LanguageCaption& lang, const TSettings& settings, const ByteText& text) const;
+    // The LoTW button and the LoTW entry of the Window menu exist only while LoTW search is on.
+    void showLotwSearch(bool on) const;
+
+    // How each caption is made from the language texts, recorded as the bars are built.
+    std::vector<std::function<void(const LanguageCaption&)>> captions;
 };
 
 } // namespace veluna

@@ -6,6 +6,7 @@
 #include "FileCommands.h"
 #include "FontMapping.h"
 #include "LotwCheckPanel.h"
+#include "OptionsDialog.h"
 #include "QuietPeriod.h"
 #include "RowColors.h"
 #include "ShortcutPicker.h"
@@ -95,6 +96,8 @@ std::optional<std::string> MainWindow::startUp() {
     if (auto fatal = engine_->startUp())
         return fatal;
     text_.setJapanese(engine_->settings().Language == "JPN");
+    westernFont_ = QApplication::font();
+    applyLanguageFonts();
     setWindowTitle(QStringLiteral("VELUNA 8.3e"));
     menus_ = MainMenus::build(
         *this, [this](int line) { return lang(line); }, engine_->settings(), text_);
@@ -103,6 +106,9 @@ std::optional<std::string> MainWindow::startUp() {
         FileCommandHooks{[this] { return shownView(); }, [this] { return currentTerminal_; },
                          [this](const QString& text) { status_[2]->setText(text); },
                          [this](QWidget& w) { placeOverMainWindow(w, *this); }});
+    options_ = new OptionsDialog(*engine_, text_, notifier_, this);
+    options_->fillOptionControls();
+    connect(options_, &OptionsDialog::optionsConfirmed, this, &MainWindow::applyOptions);
     connectMenus();
     applySettings();
     started_ = true;
@@ -113,6 +119,58 @@ std::optional<std::string> MainWindow::startUp() {
 
 void MainWindow::splashClosed() {
     engine_->checkDxccPrefixesOnce();
+    const std::string& call = engine_->settings().MyCall;
+    if (call.empty() || call == TSettings().MyCall)
+        openOptions(OptionsPageId::Local);
+}
+
+void MainWindow::openOptions(OptionsPageId page) {
+    if (options_)
+        options_->showOptions(*this, page);
+}
+
+void MainWindow::applyOptions(const OptionsOutcome& outcome) {
+    if (outcome.fatal) {
+        // No usable language file: the run ends at once, without its shutdown.
+        started_ = false;
+        confirmExit_ = false;
+        QApplication::exit(3);
+        return;
+    }
+    const TSettings& s = engine_->settings();
+    if (outcome.languageChanged) {
+        text_.setJapanese(s.Language == "JPN");
+        applyLanguageFonts();
+        retranslate();
+    }
+    applyViewSettings();
+    menus_.sound->setChecked(s.Sound);
+    menus_.showQuickConnect([this](int line) { return lang(line); }, s, text_);
+    menus_.showLotwSearch(s.LotwSearch);
+    if (!s.LotwSearch && runMode_ == 'L')
+        showView(ViewId::DX);
+}
+
+void MainWindow::applyLanguageFonts() {
+    // Japanese texts need a face with their glyphs in every window; the views keep their own fonts.
+    QApplication::setFont(engine_->settings().Language == "JPN"
+                              ? mappedFont(TFontSetting{"MS Gothic", 11, false, false}, true)
+                              : westernFont_);
+}
+
+void MainWindow::retranslate() {
+    const LanguageCaption caption = [this](int line) { return lang(line); };
+    menus_.retranslate(caption);
+    menus_.showQuickConnect(caption, engine_->settings(), text_);
+    captureChanged(currentTerminal_, captureActive(currentTerminal_));
+    lotwPanel_->setLabelText(lang(170));
+    lotwPanel_->setCountText(text_.toDisplay(engine_->parts().lotwUsers().countLabel(engine_->texts())));
+    if (options_)
+        options_->retranslate();
+    if (picker_)
+        picker_->retranslate();
+    if (simulator_)
+        simulator_->retranslate();
 }
 
 QString MainWindow::lang(int line) const {
@@ -168,6 +226,8 @@ void MainWindow::connectMenus() {
     connect(menus_.commands, &QAction::triggered, this, &MainWindow::openShortcutPicker);
     connect(menus_.simulation, &QAction::triggered, this, &MainWindow::openSimulator);
     connect(menus_.about, &QAction::triggered, this, &MainWindow::openAbout);
+    for (QAction* a : {menus_.options, menus_.optionsButton})
+        connect(a, &QAction::triggered, this, [this] { openOptions(); });
     for (QAction* a : {menus_.sendText, menus_.tx})
         connect(a, &QAction::triggered, this, [this] { files_->sendFile(); });
     for (QAction* a : {menus_.capture, menus_.rx})
@@ -195,37 +255,8 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::applySettings() {
+    applyViewSettings();
     const TSettings& s = engine_->settings();
-    const bool japanese = s.Language == "JPN";
-    const QFont receive = mappedFont(s.FontRX, japanese);
-    const QFont send = mappedFont(s.FontTX, japanese);
-    for (ViewId id : kAllViews) {
-        LineGrid& g = grid(id);
-        g.applyFont(receive, s.MaxLineLength);
-        QPalette p = g.palette();
-        p.setColor(QPalette::Base, qColor(viewColors(id, s).background));
-        p.setColor(QPalette::Text, qColor(viewColors(id, s).text));
-        g.setPalette(p);
-        if (isTerminal(id)) {
-            QLineEdit& in = inputLine(terminalOf(id));
-            in.setFont(send);
-            QPalette ip = in.palette();
-            ip.setColor(QPalette::Base, qColor(viewColors(id, s).background));
-            ip.setColor(QPalette::Text, qColor(s.Colors.ColTX));
-            in.setPalette(ip);
-            const QFontMetrics m(send);
-            in.setFixedHeight(m.height() + m.leading() + 8);
-        }
-    }
-    if (menus_.connectionLabel) {
-        QPalette p = menus_.connectionLabel->palette();
-        p.setColor(QPalette::WindowText, qColor(s.Colors.ColConn));
-        menus_.connectionLabel->setPalette(p);
-    }
-    lotwPanel_->setLabelText(lang(170));
-    lotwPanel_->setCountText(text_.toDisplay(engine_->parts().lotwUsers().countLabel(engine_->texts())));
-    lotwPanel_->applyFonts(japanese);
-    lotwPanel_->setColors(qColor(s.Colors.ColBkLOTW), qColor(s.Colors.ColLOTW));
     if (logicalDpiY() > 119) {
         status_[0]->setMinimumWidth(130);
         status_[1]->setMinimumWidth(115);
@@ -253,6 +284,41 @@ void MainWindow::applySettings() {
         SetRunMode('M');
         break;
     }
+}
+
+void MainWindow::applyViewSettings() {
+    const TSettings& s = engine_->settings();
+    const bool japanese = s.Language == "JPN";
+    const QFont receive = mappedFont(s.FontRX, japanese);
+    const QFont send = mappedFont(s.FontTX, japanese);
+    for (ViewId id : kAllViews) {
+        LineGrid& g = grid(id);
+        g.applyFont(receive, s.MaxLineLength);
+        QPalette p = g.palette();
+        p.setColor(QPalette::Base, qColor(viewColors(id, s).background));
+        p.setColor(QPalette::Text, qColor(viewColors(id, s).text));
+        g.setPalette(p);
+        g.viewport()->update();
+        if (isTerminal(id)) {
+            QLineEdit& in = inputLine(terminalOf(id));
+            in.setFont(send);
+            QPalette ip = in.palette();
+            ip.setColor(QPalette::Base, qColor(viewColors(id, s).background));
+            ip.setColor(QPalette::Text, qColor(s.Colors.ColTX));
+            in.setPalette(ip);
+            const QFontMetrics m(send);
+            in.setFixedHeight(m.height() + m.leading() + 8);
+        }
+    }
+    if (menus_.connectionLabel) {
+        QPalette p = menus_.connectionLabel->palette();
+        p.setColor(QPalette::WindowText, qColor(s.Colors.ColConn));
+        menus_.connectionLabel->setPalette(p);
+    }
+    lotwPanel_->setLabelText(lang(170));
+    lotwPanel_->setCountText(text_.toDisplay(engine_->parts().lotwUsers().countLabel(engine_->texts())));
+    lotwPanel_->applyFonts(japanese);
+    lotwPanel_->setColors(qColor(s.Colors.ColBkLOTW), qColor(s.Colors.ColLOTW));
 }
 
 ViewId MainWindow::shownView() const {

@@ -10,6 +10,7 @@
 #include "LineGrid.h"
 #include "MainKeyboard.h"
 #include "MainMenus.h"
+#include "OptionsConfirmation.h"
 #include "SpotPipeline.h"
 #include "TerminalHooks.h"
 #include "WidgetNotifier.h"
@@ -30,6 +31,7 @@ namespace veluna {
 class FileChooser;
 class FileCommands;
 class LotwCheckPanel;
+class OptionsDialog;
 class ShortcutPicker;
 class SpotSimulator;
 
@@ -46,8 +48,15 @@ public:
     // The start-up sequence: settings, language, data files, then the window set up from them. Gives the
     // fatal text when the run cannot go on (it has been shown).
     std::optional<std::string> startUp();
-    // The splash has closed: the DXCC database is compared with the country table, once.
+    // The splash has closed: the DXCC database is compared with the country table, once; a station without
+    // its own callsign is asked for it in the options.
     void splashClosed();
+
+    // The options dialog, centred over the window, on the given page.
+    void openOptions(OptionsPageId page = OptionsPageId::General);
+    OptionsDialog* optionsDialog() const { return options_; }
+    // Every caption of the window and of its dialogs from the language texts (the language changed).
+    void retranslate();
 
     // Closing without the confirmation question (the end of a scripted run).
     void setConfirmExit(bool on) { confirmExit_ = on; }
@@ -99,6 +108,13 @@ private:
     void connectMenus();
     void buildStatusBar();
     void applySettings();
+    // Colours and fonts of the views and input lines, the LoTW panel: at start-up and after the options.
+    void applyViewSettings();
+    // After OK in the options: what the option groups changed, shown.
+    void applyOptions(const OptionsOutcome& outcome);
+    // The fonts of the windows' own texts: the Japanese set-up under the language JPN, the western one
+    // otherwise.
+    void applyLanguageFonts();
     bool& holdFlag(ViewId view);
     const std::string& infoText(ViewId view) const;
     void nextViewInCycle() override;
@@ -130,6 +146,8 @@ private:
     bool confirmExit_ = true;
     SpotSimulator* simulator_ = nullptr;
     ShortcutPicker* picker_ = nullptr;
+    OptionsDialog* options_ = nullptr;
+    QFont westernFont_;
     std::unique_ptr<MainKeyboard> keys_;
 };
 

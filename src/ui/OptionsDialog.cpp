@@ -28,9 +28,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QListWidget>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace veluna {
@@ -56,31 +57,34 @@ OptionsDialog::OptionsDialog(Engine& engine, const ByteText& text, UserNotifier&
     };
     context_.portChosen = [this](PortChoice choice) { checkPorts(choice); };
 
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("pages"));
-    tabs_->setUsesScrollButtons(true);
+    pageList_ = new QListWidget(this);
+    pageList_->setObjectName(QStringLiteral("pageList"));
+    pageList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    stack_ = new QStackedWidget(this);
+    stack_->setObjectName(QStringLiteral("pages"));
     auto add = [this](OptionsPageId id, OptionsPage* page) {
         pages_[at(id)] = page;
-        tabs_->addTab(page, QString());
+        stack_->addWidget(page);
+        pageList_->addItem(QString());
     };
-    add(OptionsPageId::General, new GeneralPage(context_, tabs_));
-    add(OptionsPageId::Local, new LocalPage(context_, tabs_));
-    add(OptionsPageId::Dxcc, new DxccPage(context_, tabs_));
-    add(OptionsPageId::Lotw, new LotwPage(context_, tabs_));
-    add(OptionsPageId::Iota, new IotaPage(context_, tabs_));
-    add(OptionsPageId::Spots, new SpotsPage(context_, tabs_));
-    add(OptionsPageId::Filters, new FiltersPage(context_, tabs_));
-    add(OptionsPageId::Extras, new ExtrasPage(context_, tabs_));
-    add(OptionsPageId::Chat, new ChatPage(context_, tabs_));
-    add(OptionsPageId::Sound, new SoundPage(context_, tabs_));
-    add(OptionsPageId::Spelling, new SpellingPage(context_, tabs_));
-    add(OptionsPageId::Terminals, new TerminalsPage(context_, tabs_));
-    add(OptionsPageId::Scripts, new ScriptsPage(context_, tabs_));
-    add(OptionsPageId::Tnc, new TncPage(context_, tabs_));
-    add(OptionsPageId::Commands, new CommandsPage(context_, tabs_));
-    add(OptionsPageId::Colors, new ColorsPage(context_, tabs_));
-    add(OptionsPageId::Fonts, new FontsPage(context_, tabs_));
-    add(OptionsPageId::Cat, new CatPage(context_, tabs_));
+    add(OptionsPageId::General, new GeneralPage(context_, stack_));
+    add(OptionsPageId::Local, new LocalPage(context_, stack_));
+    add(OptionsPageId::Dxcc, new DxccPage(context_, stack_));
+    add(OptionsPageId::Lotw, new LotwPage(context_, stack_));
+    add(OptionsPageId::Iota, new IotaPage(context_, stack_));
+    add(OptionsPageId::Spots, new SpotsPage(context_, stack_));
+    add(OptionsPageId::Filters, new FiltersPage(context_, stack_));
+    add(OptionsPageId::Extras, new ExtrasPage(context_, stack_));
+    add(OptionsPageId::Chat, new ChatPage(context_, stack_));
+    add(OptionsPageId::Sound, new SoundPage(context_, stack_));
+    add(OptionsPageId::Spelling, new SpellingPage(context_, stack_));
+    add(OptionsPageId::Terminals, new TerminalsPage(context_, stack_));
+    add(OptionsPageId::Scripts, new ScriptsPage(context_, stack_));
+    add(OptionsPageId::Tnc, new TncPage(context_, stack_));
+    add(OptionsPageId::Commands, new CommandsPage(context_, stack_));
+    add(OptionsPageId::Colors, new ColorsPage(context_, stack_));
+    add(OptionsPageId::Fonts, new FontsPage(context_, stack_));
+    add(OptionsPageId::Cat, new CatPage(context_, stack_));
 
     auto* buttons = new QDialogButtonBox(this);
     ok_ = buttons->addButton(QDialogButtonBox::Ok);
@@ -90,10 +94,16 @@ OptionsDialog::OptionsDialog(Engine& engine, const ByteText& text, UserNotifier&
     connect(ok_, &QPushButton::clicked, this, &OptionsDialog::confirmOptions);
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 
+    connect(pageList_, &QListWidget::currentRowChanged, stack_, &QStackedWidget::setCurrentIndex);
+
+    auto* pagesRow = new QHBoxLayout;
+    pagesRow->addWidget(pageList_);
+    pagesRow->addWidget(stack_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_, 1);
+    layout->addLayout(pagesRow, 1);
     layout->addWidget(buttons);
     retranslate();
+    setCurrentPage(OptionsPageId::General);
 }
 
 OptionsDialog::~OptionsDialog() = default;
@@ -109,13 +119,23 @@ void OptionsDialog::showOptions(QWidget& main, OptionsPageId page) {
         for (OptionsPage* p : pages_)
             p->beginShowing();
     }
-    tabs_->setCurrentWidget(pages_[at(page)]);
-    adjustSize();
-    placeOverMainWindow(*this, main);
+    setCurrentPage(page);
+    if (!isVisible()) {
+        adjustSize();
+        placeOverMainWindow(*this, main);
+    }
     show();
     raise();
     activateWindow();
-    tabs_->tabBar()->setFocus();
+    pageList_->setFocus();
+}
+
+OptionsPageId OptionsDialog::currentPage() const {
+    return static_cast<OptionsPageId>(std::max(0, stack_->currentIndex()));
+}
+
+void OptionsDialog::setCurrentPage(OptionsPageId id) {
+    pageList_->setCurrentRow(static_cast<int>(id));
 }
 
 void OptionsDialog::confirmOptions() {
@@ -126,7 +146,7 @@ void OptionsDialog::confirmOptions() {
     const OptionsOutcome outcome = confirmation_.confirm(form);
     closeBlocked_ = outcome.closeBlocked;
     if (outcome.showPage)
-        tabs_->setCurrentWidget(pages_[at(*outcome.showPage)]);
+        setCurrentPage(*outcome.showPage);
     if (outcome.closeBlocked && outcome.linkRow >= 0)
         static_cast<ExtrasPage&>(page(OptionsPageId::Extras)).selectLinkCell(outcome.linkRow);
     emit optionsConfirmed(outcome);
@@ -172,8 +192,17 @@ void OptionsDialog::retranslate() {
         context_.lang(182),
         QStringLiteral("CAT"),
     };
-    for (int i = 0; i < kOptionsPages; ++i)
-        tabs_->setTabText(i, captions[i]);
+    int widest = 0;
+    for (int i = 0; i < kOptionsPages; ++i) {
+        // A menu caption's "&" marks its key letter; a list shows it as it stands.
+        QString caption = captions[i];
+        caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+        pageList_->item(i)->setText(caption);
+        widest = std::max(widest, pageList_->fontMetrics().horizontalAdvance(caption));
+    }
+    // The list is as wide as its longest caption, so that none is cut.
+    pageList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageList_->setFixedWidth(widest + 2 * pageList_->frameWidth() + 24);
     cancel_->setText(context_.lang(35));
     for (OptionsPage* p : pages_)
         p->retranslate();

@@ -13,7 +13,8 @@
 #include <functional>
 
 class QPushButton;
-class QTabWidget;
+class QListWidget;
+class QStackedWidget;
 
 namespace veluna {
 
@@ -39,6 +40,8 @@ public:
     void retranslate();
 
     OptionsPage& page(OptionsPageId id) const { return *pages_[static_cast<std::size_t>(id)]; }
+    OptionsPageId currentPage() const;
+    void setCurrentPage(OptionsPageId id);
     bool closeBlocked() const { return closeBlocked_; }
     // What a refused key sounds like (tests listen to it).
     void setRefusalBeep(std::function<void()> beep) { context_.refusalBeep = std::move(beep); }
@@ -58,7 +61,9 @@ private:
     UserNotifier& notifier_;
     OptionsContext context_;
     OptionsConfirmation confirmation_;
-    QTabWidget* tabs_ = nullptr;
+    // The pages are listed down the left side: eighteen captions do not fit side by side as tabs.
+    QListWidget* pageList_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
     std::array<OptionsPage*, kOptionsPages> pages_{};
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;

@@ -31,6 +31,8 @@ public:
 
     // Reads the shortcuts and the language, sizes the window to them and selects shortcut 1.
     void refresh();
+    // The language changed: captions and fonts again (with the shortcuts, which they size).
+    void retranslate() { refresh(); }
     // Refreshes, places the window over main (inside the screen) and shows it in front.
     void showOver(const QWidget& main);
 

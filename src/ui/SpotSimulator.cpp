@@ -38,9 +38,8 @@ SpotSimulator::SpotSimulator(Engine& engine, const ByteText& text, std::function
       currentTerminal_(std::move(currentTerminal)) {
     setObjectName(QStringLiteral("SpotSimulator"));
     setModal(false);
-    const LanguageText& t = engine_.texts();
-    setWindowTitle(text_.toDisplay(t[163]));
     auto* form = new QFormLayout;
+    form_ = form;
     frequency_ = new QLineEdit(this);
     frequency_->setMaxLength(static_cast<int>(SpotSimulatorLine::kFrequencyLength));
     frequency_->installEventFilter(this);
@@ -59,22 +58,23 @@ SpotSimulator::SpotSimulator(Engine& engine, const ByteText& text, std::function
     date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     time_ = new QTimeEdit(QTime(0, 0), this);
     time_->setDisplayFormat(QStringLiteral("HH:mm"));
-    now_ = new QCheckBox(text_.toDisplay(t[164]), this);
+    now_ = new QCheckBox(this);
     now_->setChecked(true);
     date_->setEnabled(false);
     time_->setEnabled(false);
     form->addRow(QStringLiteral("QRG [kHz]"), frequency_);
-    form->addRow(text_.toDisplay(t[57]), call_);
-    form->addRow(text_.toDisplay(t[59]), comment_);
-    form->addRow(text_.toDisplay(t[74]), logger_);
-    form->addRow(text_.toDisplay(t[58]), date_);
+    form->addRow(QString(), call_);
+    form->addRow(QString(), comment_);
+    form->addRow(QString(), logger_);
+    form->addRow(QString(), date_);
     form->addRow(QStringLiteral("UTC"), time_);
     form->addRow(now_);
 
-    send_ = new QPushButton(text_.toDisplay(t[38]), this);
+    send_ = new QPushButton(this);
     send_->setDefault(true);
     send_->setEnabled(false);
-    auto* close = new QPushButton(text_.toDisplay(t[36]), this);
+    auto* close = new QPushButton(this);
+    close_ = close;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(send_);
@@ -97,6 +97,20 @@ SpotSimulator::SpotSimulator(Engine& engine, const ByteText& text, std::function
         QDialog::close();
     });
     connect(this, &QDialog::rejected, this, &SpotSimulator::closedByOperator);
+    retranslate();
+}
+
+void SpotSimulator::retranslate() {
+    const LanguageText& t = engine_.texts();
+    setWindowTitle(text_.toDisplay(t[163]));
+    const std::pair<QWidget*, int> labels[] = {{call_, 57}, {comment_, 59}, {logger_, 74}, {date_, 58}};
+    for (const auto& [field, entry] : labels) {
+        if (auto* label = qobject_cast<QLabel*>(form_->labelForField(field)))
+            label->setText(text_.toDisplay(t[entry]));
+    }
+    now_->setText(text_.toDisplay(t[164]));
+    send_->setText(text_.toDisplay(t[38]));
+    close_->setText(text_.toDisplay(t[36]));
 }
 
 SimulatedSpotFields SpotSimulator::fields() const {

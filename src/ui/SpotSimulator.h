@@ -11,6 +11,7 @@
 #include <functional>
 
 class QCheckBox;
+class QFormLayout;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +34,8 @@ public:
     QPushButton& sendButton() { return *send_; }
 
     SimulatedSpotFields fields() const;
+    // Every caption from the language texts.
+    void retranslate();
     void updateSendButton();
     void sendSimulatedLine();
 
@@ -57,6 +60,8 @@ private:
     QTimeEdit* time_;
     QCheckBox* now_;
     QPushButton* send_;
+    QPushButton* close_;
+    QFormLayout* form_;
     bool simulating_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "WindowRunner.h"
 
 #include "MainWindow.h"
+#include "OptionsDialog.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "Splash.h"
@@ -33,6 +34,27 @@ void startTestHooks(MainWindow& window) {
             window.engine().receive(
                 1, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         }
+    }
+    if (set("VELUNA_TEST_OPTIONS_SHOTS")) {
+        // Every page of the options dialog saved as options-NN.png in that folder, then the window closes.
+        const QString folder = QString::fromLocal8Bit(std::getenv("VELUNA_TEST_OPTIONS_SHOTS"));
+        QTimer::singleShot(Splash::kShowMs + 500, &window, [&window, folder] {
+            window.openOptions();
+            OptionsDialog& dialog = *window.optionsDialog();
+            int saved = 0;
+            for (int i = 0; i < kOptionsPages; ++i) {
+                window.openOptions(static_cast<OptionsPageId>(i));
+                QApplication::processEvents();
+                const QString file =
+                    QStringLiteral("%1/options-%2.png").arg(folder).arg(i + 1, 2, 10, QChar('0'));
+                if (dialog.grab().save(file, "PNG"))
+                    ++saved;
+            }
+            std::cout << "options screenshots " << saved << std::endl;
+            dialog.hide();
+            window.setConfirmExit(false);
+            window.close();
+        });
     }
     if (!set("VELUNA_TEST_SCREENSHOT"))
         return;

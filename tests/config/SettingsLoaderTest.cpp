@@ -101,6 +101,27 @@ TEST_F(LoaderTest, FirstRunKeepsValuesAlreadyInTheStore) {
     EXPECT_EQ(key()->readInteger("COMPortSettings").value(), 364);
 }
 
+TEST_F(LoaderTest, NewStoreStartsWithConnectionOneOnTelnetAndAnImportedInterfaceStays) {
+    load();
+    EXPECT_EQ(s.Interface, kInterfaceTelnet);
+    EXPECT_EQ(key()->readInteger("Interface").value(), kInterfaceTelnet);
+
+    TempDir other;
+    SettingsStore imported{other / "settings.sqlite"};
+    imported.open()->writeInteger("Interface", kInterfaceSerial);
+    TSettings t;
+    LoadSettings(imported, t, env);
+    EXPECT_EQ(t.Interface, kInterfaceSerial);
+
+    // A store in use that never held the value keeps the built-in serial interface.
+    TempDir used;
+    SettingsStore old{used / "settings.sqlite"};
+    old.open()->writeInteger("COMPortSettings", 364);
+    TSettings u;
+    LoadSettings(old, u, env);
+    EXPECT_EQ(u.Interface, kInterfaceSerial);
+}
+
 TEST_F(LoaderTest, BitSetsAndDerivedValues) {
     usedStore();
     {

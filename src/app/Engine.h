@@ -67,9 +67,16 @@ public:
 
     TSettings& settings() { return settings_; }
     const LanguageText& texts() const { return texts_; }
+    // For a change of language, which reads the new file into the texts.
+    LanguageText& texts() { return texts_; }
+    // Where the engine's messages go (the window's boxes, the console, a test's record).
+    UserNotifier& notifier() { return notifier_; }
     SettingsStore& store() { return store_; }
     EngineParts& parts() { return *parts_; }
     Connections& connections() { return *connections_; }
+    // Whether the run works with its connections (the window, --headless); without them connection 1 is
+    // never prepared and nothing may be applied to it.
+    bool runsConnections() const { return withConnections_; }
     // The sound device and the radios; null in a run without them.
     StationDevices* devices() { return devices_.get(); }
     const Clock& clock() const { return clock_; }

@@ -152,10 +152,14 @@ void MainWindow::applyOptions(const OptionsOutcome& outcome) {
 }
 
 void MainWindow::applyLanguageFonts() {
-    // Japanese texts need a face with their glyphs in every window; the views keep their own fonts.
-    QApplication::setFont(engine_->settings().Language == "JPN"
-                              ? mappedFont(TFontSetting{"MS Gothic", 11, false, false}, true)
-                              : westernFont_);
+    // Japanese texts need a face with their glyphs in every window; the views keep their own fonts. Only a
+    // change between Japanese and the western languages touches the fonts.
+    const bool japanese = engine_->settings().Language == "JPN";
+    if (japanese == japaneseFonts_)
+        return;
+    japaneseFonts_ = japanese;
+    QApplication::setFont(japanese ? mappedFont(TFontSetting{"MS Gothic", 11, false, false}, true)
+                                   : westernFont_);
 }
 
 void MainWindow::retranslate() {

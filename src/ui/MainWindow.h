@@ -148,6 +148,7 @@ private:
     ShortcutPicker* picker_ = nullptr;
     OptionsDialog* options_ = nullptr;
     QFont westernFont_;
+    bool japaneseFonts_ = false;
     std::unique_ptr<MainKeyboard> keys_;
 };
 

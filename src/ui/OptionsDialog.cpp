@@ -81,6 +81,8 @@ OptionsDialog::OptionsDialog(Engine& engine, const ByteText& text, UserNotifier&
     add(OptionsPageId::Colors, new ColorsPage(context_, tabs_));
     add(OptionsPageId::Fonts, new FontsPage(context_, tabs_));
     add(OptionsPageId::Cat, new CatPage(context_, tabs_));
+    connect(static_cast<SoundPage*>(pages_[at(OptionsPageId::Sound)]), &SoundPage::soundActiveChanged,
+            static_cast<SpellingPage*>(pages_[at(OptionsPageId::Spelling)]), &SpellingPage::setSoundActive);
 
     auto* buttons = new QDialogButtonBox(this);
     ok_ = buttons->addButton(QDialogButtonBox::Ok);

@@ -114,7 +114,6 @@ void SoundPage::fill() {
     noRepeat_->setChecked(s.DeltaTimeRptAlarms >= 1);
     repeatMinutes_->setValue(s.DeltaTimeRptAlarms >= 1 ? s.DeltaTimeRptAlarms : kRepeatMinutesShownWhenOff);
     applyEnabling();
-    emit soundActiveChanged(s.Sound);
 }
 
 void SoundPage::applyEnabling() {

@@ -28,7 +28,8 @@ public:
     void retranslate() override;
 
 signals:
-    // The sound-active box was ticked or unticked, by a click or by fill().
+    // The sound-active box was ticked or unticked, by a click or by fill() (the spelling page reads the
+    // settings itself when it is filled).
     void soundActiveChanged(bool active);
 
 private:

@@ -85,6 +85,8 @@ OptionsDialog::OptionsDialog(Engine& engine, const ByteText& text, UserNotifier&
     add(OptionsPageId::Colors, new ColorsPage(context_, stack_));
     add(OptionsPageId::Fonts, new FontsPage(context_, stack_));
     add(OptionsPageId::Cat, new CatPage(context_, stack_));
+    connect(static_cast<SoundPage*>(pages_[at(OptionsPageId::Sound)]), &SoundPage::soundActiveChanged,
+            static_cast<SpellingPage*>(pages_[at(OptionsPageId::Spelling)]), &SpellingPage::setSoundActive);
 
     auto* buttons = new QDialogButtonBox(this);
     ok_ = buttons->addButton(QDialogButtonBox::Ok);

@@ -1,13 +1,208 @@
 #include "CatPage.h"
 
+#include "CatCommands.h"
+#include "PortUseCheck.h"
+#include "SettingsCodec.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
 namespace veluna {
 
-CatPage::CatPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {}
+namespace {
 
-void CatPage::fill() {}
+constexpr const char* kTypeNames[] = {
+    "None", "Kenwood", "Yaesu (FT-847)",         "Yaesu (FT-900/920/990/1000)",
+    "Icom", "Ten-Tec", "Yaesu (FT-817/857/897)",
+};
+constexpr const char* kSpeeds[] = {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
+constexpr int kMaxCivAddress = 0x7F;
 
-void CatPage::take(OptionsForm&) const {}
+void choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
 
-void CatPage::retranslate() {}
+void takeIndex(const QComboBox* box, std::int32_t& value) {
+    if (box->currentIndex() >= 0)
+        value = box->currentIndex();
+}
+
+PortChoice portChoiceOf(int radio) {
+    return radio == 0 ? PortChoice::Radio1 : PortChoice::Radio2;
+}
+
+QString megahertz(double mhz) {
+    return QString::number(mhz, 'g', 10) + QStringLiteral(" MHz");
+}
+
+} // namespace
+
+CatPage::CatPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
+    auto* layout = new QVBoxLayout(this);
+    for (int radio = 0; radio < 2; ++radio) {
+        radios_[static_cast<std::size_t>(radio)] = makeRadio(radio);
+        layout->addWidget(radios_[static_cast<std::size_t>(radio)].group);
+    }
+    layout->addStretch(1);
+}
+
+CatPage::RadioControls CatPage::makeRadio(int radio) {
+    RadioControls c;
+    const QString prefix = QStringLiteral("radio%1").arg(radio + 1);
+    c.group = new QGroupBox(QStringLiteral("Transceiver %1").arg(radio + 1), this);
+    auto combo = [&](const char* name) {
+        auto* box = new QComboBox(c.group);
+        box->setObjectName(prefix + QLatin1String(name));
+        return box;
+    };
+    c.type = combo("Type");
+    for (const char* name : kTypeNames)
+        c.type->addItem(QLatin1String(name));
+    c.port = combo("Port");
+    c.port->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    c.speed = combo("Speed");
+    for (const char* speed : kSpeeds)
+        c.speed->addItem(QLatin1String(speed));
+    c.stopBits = combo("StopBits");
+    c.stopBits->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    c.dtrHigh = new QCheckBox(QStringLiteral("DTR high"), c.group);
+    c.dtrHigh->setObjectName(prefix + QStringLiteral("DtrHigh"));
+    c.rtsHigh = new QCheckBox(QStringLiteral("RTS high"), c.group);
+    c.rtsHigh->setObjectName(prefix + QStringLiteral("RtsHigh"));
+    c.civ = new QSpinBox(c.group);
+    c.civ->setObjectName(prefix + QStringLiteral("Civ"));
+    c.civ->setRange(0, kMaxCivAddress);
+    c.civ->setDisplayIntegerBase(16);
+    c.civ->setPrefix(QStringLiteral("0x"));
+    c.minBand = combo("MinBand");
+    c.maxBand = combo("MaxBand");
+    // The band limits end where the list of upper limits ends (every upper limit is above 0).
+    for (std::int32_t i = 0; codec::catMaxMHz(i) > 0; ++i) {
+        c.minBand->addItem(megahertz(codec::catMinMHz(i)));
+        c.maxBand->addItem(megahertz(codec::catMaxMHz(i)));
+    }
+
+    auto label = [&](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, c.group);
+        l->setBuddy(buddy);
+        return l;
+    };
+    c.speedLabel = label(QString(), c.speed);
+    c.stopBitsLabel = label(QString(), c.stopBits);
+    c.civLabel = label(QStringLiteral("CI-V address"), c.civ);
+    auto* range = new QHBoxLayout;
+    range->addWidget(c.minBand);
+    range->addWidget(new QLabel(QStringLiteral("-"), c.group));
+    range->addWidget(c.maxBand);
+    range->addStretch(1);
+    auto* lines = new QHBoxLayout;
+    lines->addWidget(c.dtrHigh);
+    lines->addWidget(c.rtsHigh);
+    lines->addStretch(1);
+
+    auto* grid = new QGridLayout(c.group);
+    grid->addWidget(label(QStringLiteral("Type"), c.type), 0, 0);
+    grid->addWidget(c.type, 0, 1);
+    grid->addWidget(label(QStringLiteral("Port"), c.port), 0, 2);
+    grid->addWidget(c.port, 0, 3);
+    grid->addWidget(c.speedLabel, 1, 0);
+    grid->addWidget(c.speed, 1, 1);
+    grid->addWidget(c.stopBitsLabel, 1, 2);
+    grid->addWidget(c.stopBits, 1, 3);
+    grid->addWidget(c.civLabel, 2, 0);
+    grid->addWidget(c.civ, 2, 1);
+    grid->addLayout(lines, 2, 2, 1, 2);
+    grid->addWidget(label(QStringLiteral("Range"), c.minBand), 3, 0);
+    grid->addLayout(range, 3, 1, 1, 3);
+    grid->setColumnStretch(4, 1);
+
+    connect(c.type, &QComboBox::activated, this, [this, radio] { typeChosen(radio); });
+    connect(c.port, &QComboBox::activated, this,
+            [this, radio] { context().portChosen(portChoiceOf(radio)); });
+    return c;
+}
+
+void CatPage::fill() {
+    portNumbers_.clear();
+    for (const SerialPortChoice& p : context().serialPorts)
+        portNumbers_.push_back(p.number);
+    for (int radio = 0; radio < 2; ++radio)
+        fillRadio(radio);
+}
+
+void CatPage::fillRadio(int radio) {
+    const RadioControls& c = radios_[static_cast<std::size_t>(radio)];
+    const TCatRadio& r = settings().Cat[static_cast<std::size_t>(radio)];
+    choose(c.type, r.CATTxvr);
+    c.port->clear();
+    int chosen = -1;
+    for (const SerialPortChoice& p : context().serialPorts) {
+        if (chosen < 0 && p.number == r.CATport)
+            chosen = c.port->count();
+        c.port->addItem(context().text.toDisplay(p.item()));
+    }
+    c.port->setCurrentIndex(chosen);
+    choose(c.speed, r.CATBaudIndex);
+    choose(c.stopBits, r.CATStopBitsIndex);
+    c.dtrHigh->setChecked(r.CATDtrHigh);
+    c.rtsHigh->setChecked(r.CATRtsHigh);
+    c.civ->setValue(r.CATciv);
+    choose(c.minBand, r.CATminBand);
+    choose(c.maxBand, r.CATmaxBand);
+    applyEnabling(radio);
+}
+
+void CatPage::applyEnabling(int radio) {
+    const RadioControls& c = radios_[static_cast<std::size_t>(radio)];
+    const bool icom = c.type->currentIndex() == static_cast<int>(TransceiverType::Icom);
+    c.civLabel->setEnabled(icom);
+    c.civ->setEnabled(icom);
+}
+
+void CatPage::typeChosen(int radio) {
+    const RadioControls& c = radios_[static_cast<std::size_t>(radio)];
+    TCatRadio r = settings().Cat[static_cast<std::size_t>(radio)];
+    takeRadio(radio, r);
+    presetCatPort(r, r.CATTxvr);
+    choose(c.speed, r.CATBaudIndex);
+    choose(c.stopBits, r.CATStopBitsIndex);
+    applyEnabling(radio);
+    context().portChosen(portChoiceOf(radio));
+}
+
+void CatPage::takeRadio(int radio, TCatRadio& r) const {
+    const RadioControls& c = radios_[static_cast<std::size_t>(radio)];
+    takeIndex(c.type, r.CATTxvr);
+    const int port = c.port->currentIndex();
+    if (port >= 0 && port < static_cast<int>(portNumbers_.size()))
+        r.CATport = portNumbers_[static_cast<std::size_t>(port)];
+    takeIndex(c.speed, r.CATBaudIndex);
+    takeIndex(c.stopBits, r.CATStopBitsIndex);
+    r.CATDtrHigh = c.dtrHigh->isChecked();
+    r.CATRtsHigh = c.rtsHigh->isChecked();
+    r.CATciv = c.civ->value();
+    takeIndex(c.minBand, r.CATminBand);
+    takeIndex(c.maxBand, r.CATmaxBand);
+    r.CATminMHz = codec::catMinMHz(r.CATminBand);
+    r.CATmaxMHz = codec::catMaxMHz(r.CATmaxBand);
+}
+
+void CatPage::take(OptionsForm& form) const {
+    for (int radio = 0; radio < 2; ++radio)
+        takeRadio(radio, form.values.Cat[static_cast<std::size_t>(radio)]);
+}
+
+void CatPage::retranslate() {
+    for (const RadioControls& c : radios_) {
+        c.speedLabel->setText(lang(191));
+        c.stopBitsLabel->setText(lang(197));
+    }
+}
 
 } // namespace veluna

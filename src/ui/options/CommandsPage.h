@@ -1,8 +1,16 @@
 #pragma once
 
-// The Commands page of the options dialog.
+// The Commands page of the options dialog: the nine command lines of Shift-F1 .. Shift-F9 and the quick
+// connection, which may run at program start.
 
 #include "OptionsPage.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 
 namespace veluna {
 
@@ -14,6 +22,16 @@ public:
     void fill() override;
     void take(OptionsForm& form) const override;
     void retranslate() override;
+
+private:
+    void applyEnabling();
+
+    QGroupBox* shortcutGroup_ = nullptr;
+    std::array<QLabel*, 9> shortcutLabels_{};
+    std::array<QLineEdit*, 9> shortcuts_{};
+    QGroupBox* quickGroup_ = nullptr;
+    QLineEdit* quickConnect_ = nullptr;
+    QCheckBox* autoConnect_ = nullptr;
 };
 
 } // namespace veluna

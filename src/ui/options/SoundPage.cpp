@@ -1,13 +1,157 @@
 #include "SoundPage.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTime>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
 namespace veluna {
 
-SoundPage::SoundPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {}
+namespace {
 
-void SoundPage::fill() {}
+constexpr int kMinutesPerDay = 24 * 60;
+constexpr int kRepeatMinutesShownWhenOff = 15;
 
-void SoundPage::take(OptionsForm&) const {}
+QTime timeOfMinutes(std::int32_t minutes) {
+    const int m = ((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
+    return QTime(m / 60, m % 60);
+}
 
-void SoundPage::retranslate() {}
+std::int32_t minutesOfTime(const QTime& time) {
+    return time.hour() * 60 + time.minute();
+}
+
+} // namespace
+
+SoundPage::SoundPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
+    generalGroup_ = new QGroupBox(this);
+    soundActive_ = new QCheckBox(generalGroup_);
+    soundActive_->setObjectName(QStringLiteral("soundActive"));
+    noSoundBetween_ = new QCheckBox(generalGroup_);
+    noSoundBetween_->setObjectName(QStringLiteral("noSoundBetween"));
+    auto makeTime = [this](const char* name) {
+        auto* edit = new QTimeEdit(generalGroup_);
+        edit->setObjectName(QLatin1String(name));
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
+        return edit;
+    };
+    silenceStart_ = makeTime("silenceStart");
+    silenceStop_ = makeTime("silenceStop");
+    silenceSeparator_ = new QLabel(QStringLiteral("-"), generalGroup_);
+    silenceSeparator_->setObjectName(QStringLiteral("silenceSeparator"));
+    utcLabel_ = new QLabel(QStringLiteral("UTC"), generalGroup_);
+    utcLabel_->setObjectName(QStringLiteral("silenceUtc"));
+
+    auto* silenceRow = new QHBoxLayout;
+    silenceRow->addWidget(noSoundBetween_);
+    silenceRow->addWidget(silenceStart_);
+    silenceRow->addWidget(silenceSeparator_);
+    silenceRow->addWidget(silenceStop_);
+    silenceRow->addWidget(utcLabel_);
+    silenceRow->addStretch(1);
+    auto* general = new QVBoxLayout(generalGroup_);
+    general->addWidget(soundActive_);
+    general->addLayout(silenceRow);
+
+    alarmGroup_ = new QGroupBox(this);
+    alarmGroup_->setObjectName(QStringLiteral("alarmGroup"));
+    alarmLevel_ = new QButtonGroup(this);
+    auto* alarms = new QVBoxLayout(alarmGroup_);
+    for (int level = 0; level < static_cast<int>(alarmChoices_.size()); ++level) {
+        auto* choice = new QRadioButton(alarmGroup_);
+        choice->setObjectName(QStringLiteral("alarmLevel%1").arg(level));
+        alarmLevel_->addButton(choice, level);
+        alarms->addWidget(choice);
+        alarmChoices_[static_cast<std::size_t>(level)] = choice;
+    }
+
+    noInitialBeep_ = new QCheckBox(this);
+    noInitialBeep_->setObjectName(QStringLiteral("noInitialBeep"));
+    noRepeat_ = new QCheckBox(this);
+    noRepeat_->setObjectName(QStringLiteral("noRepeat"));
+    repeatMinutes_ = new QSpinBox(this);
+    repeatMinutes_->setObjectName(QStringLiteral("repeatMinutes"));
+    repeatMinutes_->setRange(1, 60);
+    auto* repeatRow = new QHBoxLayout;
+    repeatRow->addWidget(noRepeat_);
+    repeatRow->addWidget(repeatMinutes_);
+    repeatRow->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(generalGroup_);
+    layout->addWidget(alarmGroup_);
+    layout->addWidget(noInitialBeep_);
+    layout->addLayout(repeatRow);
+    layout->addStretch(1);
+
+    connect(soundActive_, &QCheckBox::toggled, this, [this](bool on) {
+        applyEnabling();
+        emit soundActiveChanged(on);
+    });
+    connect(noSoundBetween_, &QCheckBox::toggled, this, &SoundPage::applyEnabling);
+    connect(noRepeat_, &QCheckBox::toggled, this, &SoundPage::applyEnabling);
+}
+
+void SoundPage::fill() {
+    const TSettings& s = settings();
+    soundActive_->setChecked(s.Sound);
+    noSoundBetween_->setChecked(s.NoNightSound);
+    silenceStart_->setTime(timeOfMinutes(s.StartSilence));
+    silenceStop_->setTime(timeOfMinutes(s.StopSilence));
+    // A level outside the five choices shows none of them.
+    alarmLevel_->setExclusive(false);
+    for (QAbstractButton* choice : alarmLevel_->buttons())
+        choice->setChecked(alarmLevel_->id(choice) == s.AlarmLevel);
+    alarmLevel_->setExclusive(true);
+    noInitialBeep_->setChecked(!s.InitialBeep);
+    noRepeat_->setChecked(s.DeltaTimeRptAlarms >= 1);
+    repeatMinutes_->setValue(s.DeltaTimeRptAlarms >= 1 ? s.DeltaTimeRptAlarms : kRepeatMinutesShownWhenOff);
+    applyEnabling();
+}
+
+void SoundPage::applyEnabling() {
+    const bool sound = soundActive_->isChecked();
+    noSoundBetween_->setEnabled(sound);
+    const bool silence = sound && noSoundBetween_->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(silenceStart_), static_cast<QWidget*>(silenceSeparator_),
+                       static_cast<QWidget*>(silenceStop_), static_cast<QWidget*>(utcLabel_)})
+        w->setEnabled(silence);
+    alarmGroup_->setEnabled(sound);
+    noInitialBeep_->setEnabled(sound);
+    noRepeat_->setEnabled(sound);
+    repeatMinutes_->setEnabled(sound && noRepeat_->isChecked());
+}
+
+void SoundPage::take(OptionsForm& form) const {
+    TSettings& v = form.values;
+    v.Sound = soundActive_->isChecked();
+    v.NoNightSound = noSoundBetween_->isChecked();
+    v.StartSilence = minutesOfTime(silenceStart_->time());
+    v.StopSilence = minutesOfTime(silenceStop_->time());
+    v.SilenceStart = v.StartSilence / double(kMinutesPerDay);
+    v.SilenceStop = v.StopSilence / double(kMinutesPerDay);
+    if (alarmLevel_->checkedId() >= 0)
+        v.AlarmLevel = alarmLevel_->checkedId();
+    v.InitialBeep = !noInitialBeep_->isChecked();
+    v.DeltaTimeRptAlarms = noRepeat_->isChecked() ? repeatMinutes_->value() : 0;
+}
+
+void SoundPage::retranslate() {
+    generalGroup_->setTitle(lang(231));
+    soundActive_->setText(lang(232));
+    noSoundBetween_->setText(lang(233));
+    alarmGroup_->setTitle(lang(234));
+    for (std::size_t i = 0; i < alarmChoices_.size(); ++i)
+        alarmChoices_[i]->setText(lang(235 + static_cast<int>(i)));
+    noInitialBeep_->setText(lang(240));
+    noRepeat_->setText(lang(241));
+}
 
 } // namespace veluna

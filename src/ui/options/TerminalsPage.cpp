@@ -1,13 +1,192 @@
 #include "TerminalsPage.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
 namespace veluna {
 
-TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {}
+namespace {
 
-void TerminalsPage::fill() {}
+// The choice at index, or no choice when the stored index is none of them.
+void choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
 
-void TerminalsPage::take(OptionsForm&) const {}
+// The chosen index; keep when nothing is chosen.
+void takeIndex(const QComboBox* box, std::int32_t& value) {
+    if (box->currentIndex() >= 0)
+        value = box->currentIndex();
+}
 
-void TerminalsPage::retranslate() {}
+} // namespace
+
+TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
+    terminal1Group_ = new QGroupBox(this);
+    interfaceGroup_ = new QGroupBox(terminal1Group_);
+    interface_ = new QButtonGroup(this);
+    auto addInterface = [this](std::int32_t id, const char* name, const QString& caption) {
+        auto* choice = new QRadioButton(caption, interfaceGroup_);
+        choice->setObjectName(QLatin1String(name));
+        interface_->addButton(choice, id);
+        return choice;
+    };
+    serial_ = addInterface(kInterfaceSerial, "serialInterface", QString());
+    packetEngine_ =
+        addInterface(kInterfacePacketEngine, "packetEngineInterface", QStringLiteral("AGW Packet Engine"));
+    telnet_ = addInterface(kInterfaceTelnet, "telnetInterface", QStringLiteral("Telnet"));
+    auto* interfaces = new QVBoxLayout(interfaceGroup_);
+    interfaces->addWidget(serial_);
+    interfaces->addWidget(packetEngine_);
+    interfaces->addWidget(telnet_);
+    interfaces->addStretch(1);
+
+    auto makeChoice = [this](const char* name, QLabel*& label) {
+        auto* box = new QComboBox(terminal1Group_);
+        box->setObjectName(QLatin1String(name));
+        label = new QLabel(terminal1Group_);
+        label->setBuddy(box);
+        return box;
+    };
+    port_ = makeChoice("serialPort", portLabel_);
+    port_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    portLabel_->setText(QStringLiteral("Port"));
+    speed_ = makeChoice("serialSpeed", speedLabel_);
+    for (const char* baud : {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"})
+        speed_->addItem(QLatin1String(baud));
+    parity_ = makeChoice("serialParity", parityLabel_);
+    parity_->addItems({QString(), QString(), QString()});
+    dataBits_ = makeChoice("serialDataBits", dataBitsLabel_);
+    dataBits_->addItems({QStringLiteral("7"), QStringLiteral("8")});
+    stopBits_ = makeChoice("serialStopBits", stopBitsLabel_);
+    stopBits_->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    flow_ = makeChoice("serialFlow", flowLabel_);
+    flow_->addItems(
+        {QString(), QStringLiteral("CTS/RTS"), QStringLiteral("DSR/DTR"), QStringLiteral("XON/XOFF")});
+
+    auto* line = new QFormLayout;
+    line->addRow(portLabel_, port_);
+    line->addRow(speedLabel_, speed_);
+    line->addRow(parityLabel_, parity_);
+    line->addRow(dataBitsLabel_, dataBits_);
+    line->addRow(stopBitsLabel_, stopBits_);
+    line->addRow(flowLabel_, flow_);
+    auto* terminal1 = new QHBoxLayout(terminal1Group_);
+    terminal1->addWidget(interfaceGroup_);
+    terminal1->addLayout(line, 1);
+
+    othersGroup_ = new QGroupBox(this);
+    othersNote_ = new QLabel(othersGroup_);
+    othersNote_->setObjectName(QStringLiteral("otherTerminalsNote"));
+    othersNote_->setWordWrap(true);
+    auto* others = new QVBoxLayout(othersGroup_);
+    others->addWidget(othersNote_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(terminal1Group_);
+    layout->addWidget(othersGroup_);
+    layout->addStretch(1);
+
+    // Only the operator's own choices count as a change: filling the page sets the same controls.
+    connect(interface_, &QButtonGroup::idClicked, this, [this](int id) {
+        portsChanged_ = true;
+        applyEnabling();
+        if (id == kInterfaceSerial)
+            this->context().portChosen(PortChoice::TerminalPort);
+    });
+    connect(port_, &QComboBox::activated, this, [this] {
+        portsChanged_ = true;
+        this->context().portChosen(PortChoice::TerminalPort);
+    });
+    for (QComboBox* box : {speed_, parity_, dataBits_, stopBits_, flow_})
+        connect(box, &QComboBox::activated, this, [this] { portsChanged_ = true; });
+}
+
+void TerminalsPage::fill() {
+    const TSettings& s = settings();
+    // An interface outside the three choices shows none of them.
+    interface_->setExclusive(false);
+    for (QAbstractButton* choice : interface_->buttons())
+        choice->setChecked(interface_->id(choice) == s.Interface);
+    interface_->setExclusive(true);
+
+    portItems_.clear();
+    port_->clear();
+    int chosen = -1;
+    for (const SerialPortChoice& p : context().serialPorts) {
+        if (chosen < 0 && p.number == s.COMPortNr)
+            chosen = static_cast<int>(portItems_.size());
+        portItems_.push_back(p.item());
+        port_->addItem(context().text.toDisplay(portItems_.back()));
+    }
+    port_->setCurrentIndex(chosen);
+
+    choose(speed_, s.SerialBaudIndex);
+    choose(parity_, s.SerialParityIndex);
+    choose(dataBits_, s.SerialDataBitsIndex);
+    choose(stopBits_, s.SerialStopBitsIndex);
+    choose(flow_, s.SerialFlowIndex);
+    applyEnabling();
+}
+
+void TerminalsPage::beginShowing() {
+    portsChanged_ = false;
+}
+
+bool TerminalsPage::serialChosen() const {
+    return interface_->checkedId() == kInterfaceSerial;
+}
+
+void TerminalsPage::applyEnabling() {
+    const bool serial = serialChosen();
+    for (QWidget* w :
+         {static_cast<QWidget*>(portLabel_), static_cast<QWidget*>(port_), static_cast<QWidget*>(speedLabel_),
+          static_cast<QWidget*>(speed_), static_cast<QWidget*>(parityLabel_), static_cast<QWidget*>(parity_),
+          static_cast<QWidget*>(dataBitsLabel_), static_cast<QWidget*>(dataBits_),
+          static_cast<QWidget*>(stopBitsLabel_), static_cast<QWidget*>(stopBits_),
+          static_cast<QWidget*>(flowLabel_), static_cast<QWidget*>(flow_)})
+        w->setEnabled(serial);
+}
+
+void TerminalsPage::take(OptionsForm& form) const {
+    TSettings& v = form.values;
+    if (interface_->checkedId() >= 0)
+        v.Interface = interface_->checkedId();
+    takeIndex(speed_, v.SerialBaudIndex);
+    takeIndex(parity_, v.SerialParityIndex);
+    takeIndex(dataBits_, v.SerialDataBitsIndex);
+    takeIndex(stopBits_, v.SerialStopBitsIndex);
+    takeIndex(flow_, v.SerialFlowIndex);
+    form.portsChanged = portsChanged_;
+    form.comPortCount = port_->count();
+    const int index = port_->currentIndex();
+    if (index >= 0 && index < static_cast<int>(portItems_.size())) {
+        form.comPortItem = portItems_[static_cast<std::size_t>(index)];
+        v.COMPortNr = portNumberOfItem(form.comPortItem);
+    } else {
+        form.comPortItem.clear();
+    }
+}
+
+void TerminalsPage::retranslate() {
+    terminal1Group_->setTitle(lang(188));
+    interfaceGroup_->setTitle(lang(189));
+    serial_->setText(lang(190));
+    speedLabel_->setText(lang(191));
+    parityLabel_->setText(lang(192));
+    for (int i = 0; i < 3; ++i)
+        parity_->setItemText(i, lang(193 + i));
+    dataBitsLabel_->setText(lang(196));
+    stopBitsLabel_->setText(lang(197));
+    flowLabel_->setText(lang(198));
+    flow_->setItemText(0, lang(199));
+    othersGroup_->setTitle(lang(200));
+    othersNote_->setText(lang(201));
+}
 
 } // namespace veluna

@@ -1,8 +1,13 @@
 #pragma once
 
-// The Tnc page of the options dialog.
+// The TNC page of the options dialog: the commands sent to the TNC or packet engine at program start and
+// at exit, one per line.
 
 #include "OptionsPage.h"
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
 
 namespace veluna {
 
@@ -14,6 +19,13 @@ public:
     void fill() override;
     void take(OptionsForm& form) const override;
     void retranslate() override;
+
+private:
+    QGroupBox* group_ = nullptr;
+    QLabel* startLabel_ = nullptr;
+    QPlainTextEdit* startCommands_ = nullptr;
+    QLabel* exitLabel_ = nullptr;
+    QPlainTextEdit* exitCommands_ = nullptr;
 };
 
 } // namespace veluna

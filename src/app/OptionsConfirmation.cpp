@@ -309,6 +309,8 @@ void OptionsConfirmation::confirmColors(const OptionsForm& form) {
     TSettings& s = engine_.settings();
     s.Colors = form.values.Colors;
     s.BkTransparent = form.values.BkTransparent;
+    // The colour picker's custom colours are kept with the window state at exit.
+    s.CustomColors = form.values.CustomColors;
     SaveOptColors(engine_.store(), s);
 }
 

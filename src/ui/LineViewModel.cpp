@@ -1,4 +1,5 @@
 #include "LineViewModel.h"
+#include "SettingsColor.h"
 
 #include "RowColors.h"
 
@@ -6,14 +7,6 @@
 #include <algorithm>
 
 namespace veluna {
-
-namespace {
-
-QColor qColor(std::int32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-} // namespace
 
 LineViewModel::LineViewModel(LineView& view, ViewId id, const TSettings& settings, const ByteText& text,
                              QObject* parent)
@@ -54,9 +47,9 @@ QVariant LineViewModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return text_.toDisplay(row.text);
     case Qt::ForegroundRole:
-        return qColor(rowColors(id_, row.code, settings_).text);
+        return qColorOfSetting(rowColors(id_, row.code, settings_).text);
     case Qt::BackgroundRole:
-        return qColor(rowColors(id_, row.code, settings_).background);
+        return qColorOfSetting(rowColors(id_, row.code, settings_).background);
     default:
         return {};
     }

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "SettingsColor.h"
 
 #include "ConnectionLabel.h"
 #include "Connections.h"
@@ -36,10 +37,6 @@ namespace {
 
 constexpr ViewId kCycle[] = {ViewId::T1, ViewId::T2,   ViewId::T3,   ViewId::T4,
                              ViewId::DX, ViewId::LOTW, ViewId::Alarm};
-
-QColor qColor(std::int32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 bool isTerminal(ViewId v) {
     return v == ViewId::T1 || v == ViewId::T2 || v == ViewId::T3 || v == ViewId::T4;
@@ -299,16 +296,16 @@ void MainWindow::applyViewSettings() {
         LineGrid& g = grid(id);
         g.applyFont(receive, s.MaxLineLength);
         QPalette p = g.palette();
-        p.setColor(QPalette::Base, qColor(viewColors(id, s).background));
-        p.setColor(QPalette::Text, qColor(viewColors(id, s).text));
+        p.setColor(QPalette::Base, qColorOfSetting(viewColors(id, s).background));
+        p.setColor(QPalette::Text, qColorOfSetting(viewColors(id, s).text));
         g.setPalette(p);
         g.viewport()->update();
         if (isTerminal(id)) {
             QLineEdit& in = inputLine(terminalOf(id));
             in.setFont(send);
             QPalette ip = in.palette();
-            ip.setColor(QPalette::Base, qColor(viewColors(id, s).background));
-            ip.setColor(QPalette::Text, qColor(s.Colors.ColTX));
+            ip.setColor(QPalette::Base, qColorOfSetting(viewColors(id, s).background));
+            ip.setColor(QPalette::Text, qColorOfSetting(s.Colors.ColTX));
             in.setPalette(ip);
             const QFontMetrics m(send);
             in.setFixedHeight(m.height() + m.leading() + 8);
@@ -316,13 +313,13 @@ void MainWindow::applyViewSettings() {
     }
     if (menus_.connectionLabel) {
         QPalette p = menus_.connectionLabel->palette();
-        p.setColor(QPalette::WindowText, qColor(s.Colors.ColConn));
+        p.setColor(QPalette::WindowText, qColorOfSetting(s.Colors.ColConn));
         menus_.connectionLabel->setPalette(p);
     }
     lotwPanel_->setLabelText(lang(170));
     lotwPanel_->setCountText(text_.toDisplay(engine_->parts().lotwUsers().countLabel(engine_->texts())));
     lotwPanel_->applyFonts(japanese);
-    lotwPanel_->setColors(qColor(s.Colors.ColBkLOTW), qColor(s.Colors.ColLOTW));
+    lotwPanel_->setColors(qColorOfSetting(s.Colors.ColBkLOTW), qColorOfSetting(s.Colors.ColLOTW));
 }
 
 ViewId MainWindow::shownView() const {

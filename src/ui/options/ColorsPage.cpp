@@ -1,4 +1,5 @@
 #include "ColorsPage.h"
+#include "SettingsColor.h"
 
 #include "CustomColorSlots.h"
 #include "ViewCellDelegate.h"
@@ -16,19 +17,10 @@ namespace veluna {
 
 namespace {
 
-// Colours of the settings are 0x00BBGGRR.
-QColor qColorOf(std::int32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-std::int32_t colorOf(const QColor& color) {
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
 // An empty slot of the settings shows as the picker's own empty slot, white.
 QColor slotColor(const std::string& text) {
     const auto color = customColorOfText(text);
-    return color ? qColorOf(*color) : QColor(Qt::white);
+    return color ? qColorOfSetting(*color) : QColor(Qt::white);
 }
 
 } // namespace
@@ -104,9 +96,9 @@ void ColorsPage::showRows() {
     const QColor gridBackground = grid_->palette().color(QPalette::Base);
     for (int row = 0; row < WorkingColors::kRows; ++row) {
         QTableWidgetItem* item = grid_->item(row, 0);
-        item->setForeground(qColorOf(working_.text(row)));
+        item->setForeground(qColorOfSetting(working_.text(row)));
         const auto background = working_.shownBackground(row);
-        item->setBackground(background ? qColorOf(*background) : gridBackground);
+        item->setBackground(background ? qColorOfSetting(*background) : gridBackground);
     }
 }
 
@@ -127,15 +119,15 @@ void ColorsPage::pickColor(Layer layer) {
         QColorDialog::setCustomColor(slot, slotColor(customColors_[static_cast<std::size_t>(slot)]));
     const std::int32_t current =
         layer == Layer::Text ? working_.text(row) : working_.background(row).value_or(0xFFFFFF);
-    auto* picker = new QColorDialog(qColorOf(current), this);
+    auto* picker = new QColorDialog(qColorOfSetting(current), this);
     picker->setObjectName(QStringLiteral("colorPicker"));
     picker->setOption(QColorDialog::DontUseNativeDialog);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QColorDialog::colorSelected, this, [this, row, layer](const QColor& color) {
         if (layer == Layer::Text)
-            working_.setText(row, colorOf(color));
+            working_.setText(row, settingOfQColor(color));
         else
-            working_.setBackground(row, colorOf(color));
+            working_.setBackground(row, settingOfQColor(color));
         showRows();
     });
     connect(picker, &QDialog::finished, this, [this] {
@@ -144,7 +136,7 @@ void ColorsPage::pickColor(Layer layer) {
             std::string& text = customColors_[static_cast<std::size_t>(slot)];
             const QColor color = QColorDialog::customColor(slot);
             if (color != slotColor(text))
-                text = customColorText(slot, colorOf(color));
+                text = customColorText(slot, settingOfQColor(color));
         }
     });
     picker->open();

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -24,7 +25,7 @@ QTableWidget* grid(QGroupBox* group, const char* name, int columns) {
     auto* table = new QTableWidget(ExtrasPage::kRows, columns, group);
     table->setObjectName(QLatin1String(name));
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     auto* layout = new QVBoxLayout(group);
@@ -36,6 +37,18 @@ QGroupBox* groupBox(QWidget* parent, const char* name) {
     auto* group = new QGroupBox(parent);
     group->setObjectName(QLatin1String(name));
     return group;
+}
+
+// The columns at their widths, and the grid as wide as its row numbers, its columns and its scroll bar.
+void fitColumns(QTableWidget& table, std::initializer_list<int> widths) {
+    int width = 2 * table.frameWidth() + table.verticalHeader()->sizeHint().width() +
+                table.verticalScrollBar()->sizeHint().width();
+    int column = 0;
+    for (int w : widths) {
+        table.setColumnWidth(column++, w);
+        width += w;
+    }
+    table.setFixedWidth(width);
 }
 
 void setCell(QTableWidget& table, int row, int column, const QString& text) {
@@ -56,17 +69,23 @@ ExtrasPage::ExtrasPage(const OptionsContext& context, QWidget* parent) : Options
     noAlarmGroup_ = groupBox(this, "noAlarmGroup");
     noAlarmCalls_ = grid(noAlarmGroup_, "noAlarmCalls", 1);
     noAlarmCalls_->horizontalHeader()->hide();
-    const int callWidth = links_->fontMetrics().horizontalAdvance(QStringLiteral("W")) * (kCallLength + 1);
-    links_->setColumnWidth(kLinkCallColumn, callWidth);
+    // Each grid as wide as its columns: a call of twelve characters, a prefix of four.
+    const QFontMetrics metrics = links_->fontMetrics();
+    const int callWidth = metrics.horizontalAdvance(QString(kCallLength, QLatin1Char('W')));
+    const int prefixWidth = metrics.horizontalAdvance(QString(kPrefixLength + 1, QLatin1Char('W')));
+    fitColumns(*links_, {callWidth, prefixWidth});
+    fitColumns(*seekCalls_, {callWidth});
+    fitColumns(*noAlarmCalls_, {callWidth});
 
     // Cell editors are made by the grids as editing starts; each one is caught as it appears on its grid.
     for (QTableWidget* table : {links_, seekCalls_, noAlarmCalls_})
         table->viewport()->installEventFilter(this);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(linkGroup_, 3);
-    layout->addWidget(seekGroup_, 2);
-    layout->addWidget(noAlarmGroup_, 2);
+    layout->addWidget(linkGroup_);
+    layout->addWidget(seekGroup_);
+    layout->addWidget(noAlarmGroup_);
+    layout->addStretch(1);
 }
 
 void ExtrasPage::fill() {

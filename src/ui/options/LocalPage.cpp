@@ -25,10 +25,6 @@ constexpr int kCallsignLength = 15;
 constexpr int kLatitudeLength = 8;
 constexpr int kLongitudeLength = 9;
 
-QString decimalSeparator() {
-    return QLocale().decimalPoint();
-}
-
 // Keys every field passes on: moving the caret and the dialog's own keys.
 bool isNavigationKey(const QKeyEvent& key) {
     switch (key.key()) {
@@ -57,7 +53,8 @@ QLineEdit* lineEdit(QWidget* parent, const char* name) {
 
 } // namespace
 
-LocalPage::LocalPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
+LocalPage::LocalPage(const OptionsContext& context, QWidget* parent)
+    : OptionsPage(context, parent), decimalSeparator_(QLocale().decimalPoint()) {
     callsignLabel_ = new QLabel(this);
     callsign_ = lineEdit(this, "callsign");
     callsign_->setMaxLength(kCallsignLength);
@@ -88,7 +85,7 @@ LocalPage::LocalPage(const OptionsContext& context, QWidget* parent) : OptionsPa
 
     // Typed characters are limited by the key handling below (the stored position may be shown with more
     // digits than can be typed); pasted or dropped text is held to the same characters.
-    const QString separator = QRegularExpression::escape(decimalSeparator());
+    const QString separator = QRegularExpression::escape(decimalSeparator_);
     for (QLineEdit* field : {latitude_, longitude_}) {
         field->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9") + separator + QStringLiteral("]*")), field));
@@ -211,7 +208,7 @@ bool LocalPage::coordinateKeyPressed(QLineEdit& field, int maxLength, const QKey
         return false;
     const QString typed = key.text();
     const bool digit = typed.size() == 1 && typed[0] >= QLatin1Char('0') && typed[0] <= QLatin1Char('9');
-    if (!digit && typed != decimalSeparator())
+    if (!digit && typed != decimalSeparator_)
         return true;
     return field.text().size() - field.selectedText().size() >= maxLength;
 }
@@ -272,12 +269,12 @@ void LocalPage::updateFieldsFromLocator() {
 
 std::string LocalPage::typedCoordinate(const QLineEdit& field) const {
     QString text = field.text();
-    text.replace(decimalSeparator(), QStringLiteral("."));
+    text.replace(decimalSeparator_, QStringLiteral("."));
     return context().text.fromInput(text);
 }
 
 QString LocalPage::shownCoordinate(const std::string& text) const {
-    return QString::fromStdString(text).replace(QLatin1Char('.'), decimalSeparator());
+    return QString::fromStdString(text).replace(QLatin1Char('.'), decimalSeparator_);
 }
 
 } // namespace veluna

@@ -7,6 +7,8 @@
 
 #include "OptionsPage.h"
 
+#include <QString>
+
 class QButtonGroup;
 class QGroupBox;
 class QKeyEvent;
@@ -40,6 +42,8 @@ private:
     std::string typedCoordinate(const QLineEdit& field) const;
     QString shownCoordinate(const std::string& text) const;
 
+    // The platform's decimal separator, the only one the coordinate fields take.
+    const QString decimalSeparator_;
     QLabel* callsignLabel_ = nullptr;
     QLineEdit* callsign_ = nullptr;
     QGroupBox* locationGroup_ = nullptr;

@@ -1,13 +1,82 @@
 #include "IotaPage.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
 namespace veluna {
 
-IotaPage::IotaPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {}
+namespace {
 
-void IotaPage::fill() {}
+// The continents in the order of the settings, with the numbers the operator may give as last issued.
+struct Continent {
+    const char* name;
+    int lowest;
+    int highest;
+};
+constexpr std::array<Continent, IotaPage::kContinents> kContinentRanges = {{
+    {"EU", 189, 220},
+    {"AF", 100, 160},
+    {"AN", 18, 60},
+    {"AS", 174, 230},
+    {"NA", 228, 280},
+    {"OC", 270, 330},
+    {"SA", 94, 120},
+}};
 
-void IotaPage::take(OptionsForm&) const {}
+} // namespace
 
-void IotaPage::retranslate() {}
+IotaPage::IotaPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
+    alarmGroup_ = new QGroupBox(this);
+    alarmGroup_->setObjectName(QStringLiteral("iotaAlarmGroup"));
+    alarms_ = new QCheckBox(alarmGroup_);
+    alarms_->setObjectName(QStringLiteral("iotaAlarms"));
+    auto* alarmLayout = new QVBoxLayout(alarmGroup_);
+    alarmLayout->addWidget(alarms_);
+
+    lastGroup_ = new QGroupBox(this);
+    lastGroup_->setObjectName(QStringLiteral("lastReferenceGroup"));
+    auto* form = new QFormLayout(lastGroup_);
+    for (int i = 0; i < kContinents; ++i) {
+        const Continent& c = kContinentRanges[i];
+        auto* box = new QSpinBox(lastGroup_);
+        box->setObjectName(QStringLiteral("last") + QLatin1String(c.name));
+        box->setRange(c.lowest, c.highest);
+        auto* label = new QLabel(QLatin1String(c.name), lastGroup_);
+        label->setBuddy(box);
+        form->addRow(label, box);
+        last_[i] = box;
+    }
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(alarmGroup_);
+    column->addWidget(lastGroup_);
+    column->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(column);
+    layout->addStretch(1);
+}
+
+void IotaPage::fill() {
+    alarms_->setChecked(settings().IOTA);
+    for (int i = 0; i < kContinents; ++i)
+        last_[i]->setValue(settings().IotaLast[i]);
+}
+
+void IotaPage::take(OptionsForm& form) const {
+    form.values.IOTA = alarms_->isChecked();
+    for (int i = 0; i < kContinents; ++i)
+        form.values.IotaLast[i] = last_[i]->value();
+}
+
+void IotaPage::retranslate() {
+    alarmGroup_->setTitle(lang(227));
+    alarms_->setText(lang(228));
+    lastGroup_->setTitle(lang(229));
+}
 
 } // namespace veluna

@@ -1,8 +1,15 @@
 #pragma once
 
-// The Iota page of the options dialog.
+// The IOTA page of the options dialog: the IOTA alarms and the last issued reference number of each
+// continent.
 
 #include "OptionsPage.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QSpinBox;
 
 namespace veluna {
 
@@ -14,6 +21,14 @@ public:
     void fill() override;
     void take(OptionsForm& form) const override;
     void retranslate() override;
+
+    static constexpr int kContinents = 7;
+
+private:
+    QGroupBox* alarmGroup_ = nullptr;
+    QCheckBox* alarms_ = nullptr;
+    QGroupBox* lastGroup_ = nullptr;
+    std::array<QSpinBox*, kContinents> last_{};
 };
 
 } // namespace veluna

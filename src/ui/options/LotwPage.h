@@ -1,8 +1,13 @@
 #pragma once
 
-// The Lotw page of the options dialog.
+// The LoTW page of the options dialog: the search for known LoTW users, with portable calls and LoTW alarms,
+// and the site the user list is updated from.
 
 #include "OptionsPage.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
 
 namespace veluna {
 
@@ -14,6 +19,15 @@ public:
     void fill() override;
     void take(OptionsForm& form) const override;
     void retranslate() override;
+
+private:
+    void applyEnabling();
+
+    QCheckBox* search_ = nullptr;
+    QCheckBox* portable_ = nullptr;
+    QCheckBox* alarms_ = nullptr;
+    QLabel* siteLabel_ = nullptr;
+    QLineEdit* site_ = nullptr;
 };
 
 } // namespace veluna

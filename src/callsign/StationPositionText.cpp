@@ -1,5 +1,7 @@
 #include "StationPositionText.h"
 
+#include "CoordinateText.h"
+
 #include "Locator.h"
 
 #include <algorithm>
@@ -52,33 +54,15 @@ std::optional<StationPositionText> StationPositionText::fromLocator(std::string_
 }
 
 std::optional<std::string> StationPositionText::locator() const {
-    const std::optional<double> lat = parseCoordinate(latitude);
-    const std::optional<double> lon = parseCoordinate(longitude);
-    if (!lat || !lon)
+    const std::optional<double> lat = coordinateFromText(latitude);
+    const std::optional<double> lon = coordinateFromText(longitude);
+    // The fields hold unsigned degrees; the hemisphere gives the sign.
+    if (!lat || !lon || *lat < 0 || *lon < 0)
         return std::nullopt;
     std::string result = LatLongToLocator(west ? -*lon : *lon, south ? -*lat : *lat);
     if (result.empty())
         return std::nullopt;
     return result;
-}
-
-std::optional<double> StationPositionText::parseCoordinate(std::string_view text) {
-    const bool onlyDigitsAndPoint =
-        std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
-    const bool hasDigit = std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!onlyDigitsAndPoint || !hasDigit || std::count(text.begin(), text.end(), '.') > 1)
-        return std::nullopt;
-    // A point may stand first or last ("46.", ".5"); the conversion wants digits on both sides.
-    std::string digits(text);
-    if (digits.front() == '.')
-        digits.insert(digits.begin(), '0');
-    if (digits.back() == '.')
-        digits.push_back('0');
-    double value = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 std::string StationPositionText::formatCoordinate(double value) {

@@ -27,8 +27,6 @@ struct StationPositionText {
     // holds no number, or the position lies outside the globe.
     std::optional<std::string> locator() const;
 
-    // A typed coordinate: digits with at most one "." (at least one digit). Empty for anything else.
-    static std::optional<double> parseCoordinate(std::string_view text);
     // General number form: the shortest text that reads back as value, at most 15 significant digits.
     static std::string formatCoordinate(double value);
 };

@@ -5,6 +5,7 @@
 #include "CoordinateText.h"
 #include "OptionsConfirmationRig.h"
 #include "SettingsLoader.h"
+#include "SettingsWriters.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -48,6 +49,9 @@ TEST(CoordinateText, ReadsTheNumberOfAField) {
         {"-5", -5.0},
         {"5e1", 50.0},
         {"0", 0.0},
+        {"46.", 46.0},
+        {".25", 0.25},
+        {"46.1875", 46.1875},
         {"", std::nullopt},
         {"   ", std::nullopt},
         {"abc", std::nullopt},
@@ -190,6 +194,17 @@ TEST(OptionsConfirmation, ChatGroupsAreTrimmedStoredAsTenAndReadBack) {
     EXPECT_EQ(rig.storeKey()->readString("ChatGroups"), "\x01vhf\x01\x01"
                                                         "CONTEST\x01\x01\x01\x01\x01\x01\x01");
     EXPECT_EQ(rig.settings().ChatGroupList, (std::vector<std::string>{"VHF", "CONTEST"}));
+}
+
+TEST(OptionsConfirmation, TheColourPickersCustomColoursAreKeptAndSavedAtExit) {
+    OptionsConfirmationRig rig;
+    rig.start();
+    OptionsForm form = rig.form();
+    form.values.CustomColors[2] = "ColorC=00332211";
+    rig.confirm(form);
+    EXPECT_EQ(rig.settings().CustomColors[2], "ColorC=00332211");
+    SaveWindowState(rig.engine->store(), rig.settings(), 1920, 1080);
+    EXPECT_EQ(rig.storeKey()->readString("CustomColorC"), "ColorC=00332211");
 }
 
 TEST(OptionsConfirmation, LotwSearchNeedsAUserFileWithSomethingInIt) {
@@ -436,7 +451,6 @@ TEST(OptionsConfirmation, ValuesTheDialogDoesNotOwnStayAsTheyAre) {
     form.values.MainFormWidth = 1234;
     form.values.MainFormLeft = 77;
     form.values.TelnetRow = 42;
-    form.values.CustomColors[0] = "ColorA=00112233";
     form.values.WavFolder = "XXXX";
     form.values.SeekCalls = {"K1ABC       "};
     form.values.DxccLinks = {{"K1ABC       ", "DL  "}};
@@ -451,7 +465,6 @@ TEST(OptionsConfirmation, ValuesTheDialogDoesNotOwnStayAsTheyAre) {
     EXPECT_EQ(s.MainFormWidth, before.MainFormWidth);
     EXPECT_EQ(s.MainFormLeft, before.MainFormLeft);
     EXPECT_EQ(s.TelnetRow, before.TelnetRow);
-    EXPECT_EQ(s.CustomColors, before.CustomColors);
     EXPECT_EQ(s.WavFolder, before.WavFolder);
     EXPECT_EQ(s.SeekCalls, before.SeekCalls);
     EXPECT_TRUE(s.DxccLinks.empty());

@@ -64,13 +64,4 @@ TEST(StationPositionText, LocatorGivesTheCentreOfItsSquare) {
         EXPECT_FALSE(StationPositionText::fromLocator(bad)) << bad;
 }
 
-TEST(StationPositionText, TypedCoordinates) {
-    EXPECT_EQ(StationPositionText::parseCoordinate("46.1875"), 46.1875);
-    EXPECT_EQ(StationPositionText::parseCoordinate("46"), 46.0);
-    EXPECT_EQ(StationPositionText::parseCoordinate("46."), 46.0);
-    EXPECT_EQ(StationPositionText::parseCoordinate(".25"), 0.25);
-    for (const char* bad : {"", ".", "1..2", "1.2.3", "-4", "+4", "4e2", " 4", "4,5", "nan", "inf"})
-        EXPECT_FALSE(StationPositionText::parseCoordinate(bad)) << bad;
-}
-
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QScreen>
 
 using namespace veluna;
 using namespace veluna::testing;
@@ -42,9 +43,13 @@ TEST_F(KnownStationTest, SplashLeavesTheOptionsClosedAndTheMenuOpensThemOnTheGen
         a->trigger();
         EXPECT_TRUE(dialog.isVisible()) << name;
         EXPECT_EQ(dialog.currentPage(), OptionsPageId::General) << name;
-        // Centred over the main window, on its screen.
-        const QPoint centre = window->frameGeometry().center();
-        EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - centre.x()), 2) << name;
+        // Over the main window and kept on its screen (here the dialog is larger than the window).
+        const QRect screen = window->screen()->availableGeometry();
+        const QRect frame = dialog.frameGeometry();
+        EXPECT_TRUE(frame.left() >= screen.left() && frame.top() >= screen.top()) << name;
+        EXPECT_TRUE(frame.right() <= screen.right() || frame.left() == screen.left()) << name;
+        EXPECT_TRUE(frame.bottom() <= screen.bottom() || frame.top() == screen.top()) << name;
+        EXPECT_TRUE(frame.intersects(window->frameGeometry())) << name;
         dialog.close();
         EXPECT_FALSE(dialog.isVisible());
     }

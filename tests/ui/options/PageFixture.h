@@ -1,14 +1,9 @@
 #pragma once
 
-// A page of the options dialog on its own: the settings a test sets up, the English language file, the
-// shipped data folder and three serial ports, with the dialog-level actions recorded.
+// A page of the options dialog on its own, over the shared rig, with three serial ports and the dialog-level
+// actions recorded.
 
-#include "ByteText.h"
-#include "LanguageFile.h"
-#include "LanguageText.h"
-#include "OptionsContext.h"
-#include "OptionsForm.h"
-#include "TSettings.h"
+#include "OptionsPageRig.h"
 #include "TempDir.h"
 
 #include <QComboBox>
@@ -20,17 +15,14 @@
 
 namespace veluna::testing {
 
-class PageFixture : public ::testing::Test {
+// With the serial ports and the dialog-level actions of the shared rig recorded.
+class PageFixture : public OptionsContextRig {
 protected:
-    TSettings settings;
-    LanguageText texts;
-    ByteText text;
-    OptionsContext context{settings, texts, text, VELUNA_DATA, {}};
     std::vector<PortChoice> portChecks;
     std::vector<SpellingChoice> spellingTests;
 
-    PageFixture() {
-        EXPECT_TRUE(readLanguageEntries(readBytes(std::string(VELUNA_DATA) + "/VLNMSG83.ENU"), texts));
+    void SetUp() override {
+        OptionsContextRig::SetUp();
         context.serialPorts = {{1, "/dev/ttyS0"}, {3, "/dev/ttyUSB0"}, {4, "/dev/pts/5"}};
         context.portChosen = [this](PortChoice choice) { portChecks.push_back(choice); };
         context.testSpelling = [this](const SpellingChoice& choice) { spellingTests.push_back(choice); };

@@ -1,6 +1,6 @@
+#include "OptionsDialog.h"
 #include "ColorsPage.h"
 #include "FontsPage.h"
-#include "OptionsDialog.h"
 #include "SerialDeviceMap.h"
 #include "SettingsExport.h"
 #include "ui/MainWindowFixture.h"
@@ -185,6 +185,7 @@ TEST_F(OptionsRunTest, CancelAfterColourAndFontChangesLeavesTheViewsAsTheyWere) 
         static_cast<const ColorsPage&>(dialog.page(OptionsPageId::Colors)).workingColors().background(0),
         before.Colors.ColBkMon);
 
+    control<QLineEdit>("callsign").setText(QStringLiteral("XX9XX"));
     press("cancel");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(window->grid(ViewId::T1).palette().color(QPalette::Base), background);

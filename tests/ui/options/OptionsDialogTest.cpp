@@ -1,5 +1,6 @@
 #include "OptionsDialog.h"
 #include "ColorsPage.h"
+#include "FontMapping.h"
 #include "FontsPage.h"
 #include "SerialDeviceMap.h"
 #include "SettingsExport.h"
@@ -268,4 +269,27 @@ TEST_F(OptionsRunTest, EveryChangedValueIsInTheStoreAfterOk) {
                              "\"ChatGroups\"=", "\"VELUNAsite\"=\"example.org\""})
         EXPECT_NE(exported.find(line), std::string::npos) << line;
     EXPECT_NE(exported.find("vhf"), std::string::npos);
+}
+
+TEST_F(OptionsRunTest, JapaneseTakesTheJapaneseFontAndLeavingItTheWesternOneAgain) {
+    writeLanguageFile(dir.path(), "JPN", {});
+    writeLanguageFile(dir.path(), "DEU", {});
+    writeLanguageFile(dir.path(), "FRA", {});
+    const QFont western = QApplication::font();
+    auto choose = [this](const char* code) {
+        open();
+        auto& language = control<QComboBox>("language");
+        language.setCurrentIndex(language.findText(QLatin1String(code), Qt::MatchStartsWith));
+        press("ok");
+        EXPECT_EQ(window->engine().settings().Language, code);
+    };
+    choose("JPN");
+    EXPECT_EQ(QApplication::font().family(),
+              mappedFont(TFontSetting{"MS Gothic", 11, false, false}, true).family());
+    EXPECT_EQ(QApplication::font().pointSize(), 11);
+    choose("DEU");
+    EXPECT_EQ(QApplication::font(), western);
+    choose("FRA");
+    EXPECT_EQ(QApplication::font(), western);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
 }

@@ -1,6 +1,7 @@
 #include "SpotSimulator.h"
 
 #include "SpotSimulation.h"
+#include "UpperCaseTyping.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -45,11 +46,7 @@ SpotSimulator::SpotSimulator(Engine& engine, const ByteText& text, std::function
     frequency_->installEventFilter(this);
     call_ = new QLineEdit(this);
     call_->setMaxLength(static_cast<int>(SpotSimulatorLine::kCallLength));
-    connect(call_, &QLineEdit::textEdited, this, [this](const QString& s) {
-        const int pos = call_->cursorPosition();
-        call_->setText(s.toUpper());
-        call_->setCursorPosition(pos);
-    });
+    upperCaseWhileTyping(*call_);
     comment_ = new QLineEdit(this);
     comment_->setMaxLength(static_cast<int>(SpotSimulatorLine::kCommentLength));
     logger_ = new QLineEdit(this);

@@ -1,6 +1,7 @@
 #include "ExtrasPage.h"
 
 #include "TextUtil.h"
+#include "UpperCaseTyping.h"
 
 #include <QChildEvent>
 #include <QGroupBox>
@@ -158,14 +159,7 @@ bool ExtrasPage::eventFilter(QObject* watched, QEvent* event) {
 void ExtrasPage::prepareEditor(QTableWidget& grid, QLineEdit& editor) {
     const bool prefix = &grid == links_ && grid.currentColumn() == kLinkPrefixColumn;
     editor.setMaxLength(prefix ? kPrefixLength : kCallLength);
-    connect(&editor, &QLineEdit::textEdited, &editor, [&editor](const QString& typed) {
-        const QString upper = typed.toUpper();
-        if (upper == typed)
-            return;
-        const int caret = editor.cursorPosition();
-        editor.setText(upper);
-        editor.setCursorPosition(caret);
-    });
+    upperCaseWhileTyping(editor);
 }
 
 } // namespace veluna

@@ -4,6 +4,7 @@
 #include "LocatorKeyRules.h"
 #include "StationPositionText.h"
 #include "TextUtil.h"
+#include "UpperCaseTyping.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -58,6 +59,8 @@ LocalPage::LocalPage(const OptionsContext& context, QWidget* parent)
     callsignLabel_ = new QLabel(this);
     callsign_ = lineEdit(this, "callsign");
     callsign_->setMaxLength(kCallsignLength);
+    // Nodes write callsigns in upper case; talk addressed to the station is recognised by its callsign.
+    upperCaseWhileTyping(*callsign_);
 
     locationGroup_ = new QGroupBox(this);
     locationGroup_->setObjectName(QStringLiteral("locationGroup"));

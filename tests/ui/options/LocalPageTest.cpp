@@ -207,6 +207,9 @@ TEST_F(LocalPageTest, OwnCallsignIsTakenUpToFifteenCharacters) {
     EXPECT_EQ(callsign().text(), "HB9XYZ");
     typeInto(callsign(), "DL1ABC/P/MM/1234567");
     EXPECT_EQ(taken().values.MyCall, "DL1ABC/P/MM/123");
+    // Typed in lower case, kept as the nodes write it.
+    typeInto(callsign(), "f5xyz-2");
+    EXPECT_EQ(taken().values.MyCall, "F5XYZ-2");
 }
 
 TEST_F(LocalPageTest, Captions) {

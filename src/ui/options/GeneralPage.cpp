@@ -84,6 +84,9 @@ GeneralPage::GeneralPage(const OptionsContext& context, QWidget* parent) : Optio
         passwordLabels_[i] = new QLabel(generalGroup_);
         passwords_[i] = new QLineEdit(generalGroup_);
         passwords_[i]->setObjectName(QStringLiteral("password%1").arg(i + 1));
+        // A node password is a secret: it is shown as dots, also to whoever looks over the shoulder, and it
+        // cannot be copied out of the field.
+        passwords_[i]->setEchoMode(QLineEdit::Password);
     }
 
     auto* generalForm = new QFormLayout;

@@ -128,6 +128,16 @@ TEST_F(GeneralPageTest, RangesOfTheNumberFields) {
     }
 }
 
+TEST_F(GeneralPageTest, PasswordsAreNeverShownInTheClear) {
+    settings.Password = "SECRET1";
+    open();
+    for (const char* name : {"password1", "password2"}) {
+        const QLineEdit& field = control<QLineEdit>(name);
+        EXPECT_EQ(field.echoMode(), QLineEdit::Password) << name;
+        EXPECT_FALSE(field.displayText().contains(QStringLiteral("SECRET1"))) << name;
+    }
+}
+
 TEST_F(GeneralPageTest, CaptionsMadeOfEntries) {
     const QList<QLabel*> labels = page->findChildren<QLabel*>();
     QStringList texts;

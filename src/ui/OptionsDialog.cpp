@@ -60,6 +60,7 @@ OptionsDialog::OptionsDialog(Engine& engine, const ByteText& text, UserNotifier&
     pageList_ = new QListWidget(this);
     pageList_->setObjectName(QStringLiteral("pageList"));
     pageList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    pageList_->setSpacing(1);
     stack_ = new QStackedWidget(this);
     stack_->setObjectName(QStringLiteral("pages"));
     auto add = [this](OptionsPageId id, OptionsPage* page) {

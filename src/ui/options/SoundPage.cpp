@@ -1,5 +1,7 @@
 #include "SoundPage.h"
 
+#include "ChoiceControls.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -105,11 +107,7 @@ void SoundPage::fill() {
     noSoundBetween_->setChecked(s.NoNightSound);
     silenceStart_->setTime(timeOfMinutes(s.StartSilence));
     silenceStop_->setTime(timeOfMinutes(s.StopSilence));
-    // A level outside the five choices shows none of them.
-    alarmLevel_->setExclusive(false);
-    for (QAbstractButton* choice : alarmLevel_->buttons())
-        choice->setChecked(alarmLevel_->id(choice) == s.AlarmLevel);
-    alarmLevel_->setExclusive(true);
+    showChoice(*alarmLevel_, s.AlarmLevel);
     noInitialBeep_->setChecked(!s.InitialBeep);
     noRepeat_->setChecked(s.DeltaTimeRptAlarms >= 1);
     repeatMinutes_->setValue(s.DeltaTimeRptAlarms >= 1 ? s.DeltaTimeRptAlarms : kRepeatMinutesShownWhenOff);
@@ -137,8 +135,7 @@ void SoundPage::take(OptionsForm& form) const {
     v.StopSilence = minutesOfTime(silenceStop_->time());
     v.SilenceStart = v.StartSilence / double(kMinutesPerDay);
     v.SilenceStop = v.StopSilence / double(kMinutesPerDay);
-    if (alarmLevel_->checkedId() >= 0)
-        v.AlarmLevel = alarmLevel_->checkedId();
+    takeChoice(*alarmLevel_, v.AlarmLevel);
     v.InitialBeep = !noInitialBeep_->isChecked();
     v.DeltaTimeRptAlarms = noRepeat_->isChecked() ? repeatMinutes_->value() : 0;
 }

@@ -1,5 +1,7 @@
 #include "TerminalsPage.h"
 
+#include "ChoiceControls.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,21 +12,6 @@
 #include <QVBoxLayout>
 
 namespace veluna {
-
-namespace {
-
-// The choice at index, or no choice when the stored index is none of them.
-void choose(QComboBox* box, int index) {
-    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
-}
-
-// The chosen index; keep when nothing is chosen.
-void takeIndex(const QComboBox* box, std::int32_t& value) {
-    if (box->currentIndex() >= 0)
-        value = box->currentIndex();
-}
-
-} // namespace
 
 TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
     terminal1Group_ = new QGroupBox(this);
@@ -57,8 +44,7 @@ TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : O
     port_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     portLabel_->setText(QStringLiteral("Port"));
     speed_ = makeChoice("serialSpeed", speedLabel_);
-    for (const char* baud : {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"})
-        speed_->addItem(QLatin1String(baud));
+    addSerialSpeeds(*speed_);
     parity_ = makeChoice("serialParity", parityLabel_);
     parity_->addItems({QString(), QString(), QString()});
     dataBits_ = makeChoice("serialDataBits", dataBitsLabel_);
@@ -109,28 +95,18 @@ TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : O
 
 void TerminalsPage::fill() {
     const TSettings& s = settings();
-    // An interface outside the three choices shows none of them.
-    interface_->setExclusive(false);
-    for (QAbstractButton* choice : interface_->buttons())
-        choice->setChecked(interface_->id(choice) == s.Interface);
-    interface_->setExclusive(true);
+    showChoice(*interface_, s.Interface);
 
     portItems_.clear();
-    port_->clear();
-    int chosen = -1;
-    for (const SerialPortChoice& p : context().serialPorts) {
-        if (chosen < 0 && p.number == s.COMPortNr)
-            chosen = static_cast<int>(portItems_.size());
+    for (const SerialPortChoice& p : context().serialPorts)
         portItems_.push_back(p.item());
-        port_->addItem(context().text.toDisplay(portItems_.back()));
-    }
-    port_->setCurrentIndex(chosen);
+    showSerialPorts(*port_, context().serialPorts, context().text, s.COMPortNr);
 
-    choose(speed_, s.SerialBaudIndex);
-    choose(parity_, s.SerialParityIndex);
-    choose(dataBits_, s.SerialDataBitsIndex);
-    choose(stopBits_, s.SerialStopBitsIndex);
-    choose(flow_, s.SerialFlowIndex);
+    showChoice(*speed_, s.SerialBaudIndex);
+    showChoice(*parity_, s.SerialParityIndex);
+    showChoice(*dataBits_, s.SerialDataBitsIndex);
+    showChoice(*stopBits_, s.SerialStopBitsIndex);
+    showChoice(*flow_, s.SerialFlowIndex);
     applyEnabling();
 }
 
@@ -155,13 +131,12 @@ void TerminalsPage::applyEnabling() {
 
 void TerminalsPage::take(OptionsForm& form) const {
     TSettings& v = form.values;
-    if (interface_->checkedId() >= 0)
-        v.Interface = interface_->checkedId();
-    takeIndex(speed_, v.SerialBaudIndex);
-    takeIndex(parity_, v.SerialParityIndex);
-    takeIndex(dataBits_, v.SerialDataBitsIndex);
-    takeIndex(stopBits_, v.SerialStopBitsIndex);
-    takeIndex(flow_, v.SerialFlowIndex);
+    takeChoice(*interface_, v.Interface);
+    takeChoice(*speed_, v.SerialBaudIndex);
+    takeChoice(*parity_, v.SerialParityIndex);
+    takeChoice(*dataBits_, v.SerialDataBitsIndex);
+    takeChoice(*stopBits_, v.SerialStopBitsIndex);
+    takeChoice(*flow_, v.SerialFlowIndex);
     form.portsChanged = portsChanged_;
     form.comPortCount = port_->count();
     const int index = port_->currentIndex();

@@ -2,6 +2,7 @@
 
 #include "CatCommands.h"
 #include "ChoiceControls.h"
+#include "PageWidgets.h"
 #include "PortUseCheck.h"
 #include "SettingsCodec.h"
 
@@ -48,9 +49,7 @@ CatPage::RadioControls CatPage::makeRadio(int radio) {
     const QString prefix = QStringLiteral("radio%1").arg(radio + 1);
     c.group = new QGroupBox(QStringLiteral("Transceiver %1").arg(radio + 1), this);
     auto combo = [&](const char* name) {
-        auto* box = new QComboBox(c.group);
-        box->setObjectName(prefix + QLatin1String(name));
-        return box;
+        return namedWidget<QComboBox>(prefix + QLatin1String(name), c.group);
     };
     c.type = combo("Type");
     for (const char* name : kTypeNames)
@@ -61,12 +60,11 @@ CatPage::RadioControls CatPage::makeRadio(int radio) {
     addSerialSpeeds(*c.speed);
     c.stopBits = combo("StopBits");
     c.stopBits->addItems({QStringLiteral("1"), QStringLiteral("2")});
-    c.dtrHigh = new QCheckBox(QStringLiteral("DTR high"), c.group);
-    c.dtrHigh->setObjectName(prefix + QStringLiteral("DtrHigh"));
-    c.rtsHigh = new QCheckBox(QStringLiteral("RTS high"), c.group);
-    c.rtsHigh->setObjectName(prefix + QStringLiteral("RtsHigh"));
-    c.civ = new QSpinBox(c.group);
-    c.civ->setObjectName(prefix + QStringLiteral("Civ"));
+    c.dtrHigh =
+        namedWidget<QCheckBox>(prefix + QStringLiteral("DtrHigh"), QStringLiteral("DTR high"), c.group);
+    c.rtsHigh =
+        namedWidget<QCheckBox>(prefix + QStringLiteral("RtsHigh"), QStringLiteral("RTS high"), c.group);
+    c.civ = namedWidget<QSpinBox>(prefix + QStringLiteral("Civ"), c.group);
     c.civ->setRange(0, kMaxCivAddress);
     c.civ->setDisplayIntegerBase(16);
     c.civ->setPrefix(QStringLiteral("0x"));

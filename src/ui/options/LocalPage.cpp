@@ -2,6 +2,7 @@
 
 #include "Locator.h"
 #include "LocatorKeyRules.h"
+#include "PageWidgets.h"
 #include "StationPositionText.h"
 #include "TextUtil.h"
 
@@ -39,49 +40,36 @@ bool isNavigationKey(const QKeyEvent& key) {
     }
 }
 
-QRadioButton* radio(QWidget* parent, const char* name) {
-    auto* button = new QRadioButton(parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const char* name) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    return field;
-}
-
 } // namespace
 
 LocalPage::LocalPage(const OptionsContext& context, QWidget* parent)
     : OptionsPage(context, parent), decimalSeparator_(QLocale().decimalPoint()) {
     callsignLabel_ = new QLabel(this);
-    callsign_ = lineEdit(this, "callsign");
+    callsign_ = namedWidget<QLineEdit>("callsign", this);
     callsign_->setMaxLength(kCallsignLength);
 
-    locationGroup_ = new QGroupBox(this);
-    locationGroup_->setObjectName(QStringLiteral("locationGroup"));
-    byCoordinates_ = radio(locationGroup_, "byCoordinates");
-    byLocator_ = radio(locationGroup_, "byLocator");
+    locationGroup_ = namedWidget<QGroupBox>("locationGroup", this);
+    byCoordinates_ = namedWidget<QRadioButton>("byCoordinates", locationGroup_);
+    byLocator_ = namedWidget<QRadioButton>("byLocator", locationGroup_);
     auto* howGroup = new QButtonGroup(this);
     howGroup->addButton(byCoordinates_);
     howGroup->addButton(byLocator_);
 
     latitudeLabel_ = new QLabel(locationGroup_);
-    latitude_ = lineEdit(locationGroup_, "latitude");
-    north_ = radio(locationGroup_, "north");
-    south_ = radio(locationGroup_, "south");
+    latitude_ = namedWidget<QLineEdit>("latitude", locationGroup_);
+    north_ = namedWidget<QRadioButton>("north", locationGroup_);
+    south_ = namedWidget<QRadioButton>("south", locationGroup_);
     auto* northSouth = new QButtonGroup(this);
     northSouth->addButton(north_);
     northSouth->addButton(south_);
     longitudeLabel_ = new QLabel(locationGroup_);
-    longitude_ = lineEdit(locationGroup_, "longitude");
-    east_ = radio(locationGroup_, "east");
-    west_ = radio(locationGroup_, "west");
+    longitude_ = namedWidget<QLineEdit>("longitude", locationGroup_);
+    east_ = namedWidget<QRadioButton>("east", locationGroup_);
+    west_ = namedWidget<QRadioButton>("west", locationGroup_);
     auto* eastWest = new QButtonGroup(this);
     eastWest->addButton(east_);
     eastWest->addButton(west_);
-    locator_ = lineEdit(locationGroup_, "locator");
+    locator_ = namedWidget<QLineEdit>("locator", locationGroup_);
 
     // Typed characters are limited by the key handling below (the stored position may be shown with more
     // digits than can be typed); pasted or dropped text is held to the same characters.
@@ -172,8 +160,7 @@ void LocalPage::retranslate() {
 
 void LocalPage::applyEnabling() {
     const bool coordinates = byCoordinates_->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{latitude_, longitude_, north_, south_, east_, west_})
-        w->setEnabled(coordinates);
+    setWidgetsEnabled({latitude_, longitude_, north_, south_, east_, west_}, coordinates);
     locator_->setEnabled(!coordinates);
 }
 

@@ -1,6 +1,7 @@
 #include "TerminalsPage.h"
 
 #include "ChoiceControls.h"
+#include "PageWidgets.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,8 +19,7 @@ TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : O
     interfaceGroup_ = new QGroupBox(terminal1Group_);
     interface_ = new QButtonGroup(this);
     auto addInterface = [this](std::int32_t id, const char* name, const QString& caption) {
-        auto* choice = new QRadioButton(caption, interfaceGroup_);
-        choice->setObjectName(QLatin1String(name));
+        auto* choice = namedWidget<QRadioButton>(name, caption, interfaceGroup_);
         interface_->addButton(choice, id);
         return choice;
     };
@@ -34,8 +34,7 @@ TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : O
     interfaces->addStretch(1);
 
     auto makeChoice = [this](const char* name, QLabel*& label) {
-        auto* box = new QComboBox(terminal1Group_);
-        box->setObjectName(QLatin1String(name));
+        auto* box = namedWidget<QComboBox>(name, terminal1Group_);
         label = new QLabel(terminal1Group_);
         label->setBuddy(box);
         return box;
@@ -67,8 +66,7 @@ TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : O
     terminal1->addLayout(line, 1);
 
     othersGroup_ = new QGroupBox(this);
-    othersNote_ = new QLabel(othersGroup_);
-    othersNote_->setObjectName(QStringLiteral("otherTerminalsNote"));
+    othersNote_ = namedWidget<QLabel>("otherTerminalsNote", othersGroup_);
     othersNote_->setWordWrap(true);
     auto* others = new QVBoxLayout(othersGroup_);
     others->addWidget(othersNote_);
@@ -119,14 +117,9 @@ bool TerminalsPage::serialChosen() const {
 }
 
 void TerminalsPage::applyEnabling() {
-    const bool serial = serialChosen();
-    for (QWidget* w :
-         {static_cast<QWidget*>(portLabel_), static_cast<QWidget*>(port_), static_cast<QWidget*>(speedLabel_),
-          static_cast<QWidget*>(speed_), static_cast<QWidget*>(parityLabel_), static_cast<QWidget*>(parity_),
-          static_cast<QWidget*>(dataBitsLabel_), static_cast<QWidget*>(dataBits_),
-          static_cast<QWidget*>(stopBitsLabel_), static_cast<QWidget*>(stopBits_),
-          static_cast<QWidget*>(flowLabel_), static_cast<QWidget*>(flow_)})
-        w->setEnabled(serial);
+    setWidgetsEnabled({portLabel_, port_, speedLabel_, speed_, parityLabel_, parity_, dataBitsLabel_,
+                       dataBits_, stopBitsLabel_, stopBits_, flowLabel_, flow_},
+                      serialChosen());
 }
 
 void TerminalsPage::take(OptionsForm& form) const {

@@ -127,13 +127,7 @@ void LocalPage::fill() {
     // centre of its square.
     byCoordinates_->setChecked(true);
     applyEnabling();
-    const StationPositionText position = StationPositionText::fromPosition(s.MyLat, s.MyLong);
-    latitude_->setText(shownCoordinate(position.latitude));
-    north_->setChecked(!position.south);
-    south_->setChecked(position.south);
-    longitude_->setText(shownCoordinate(position.longitude));
-    east_->setChecked(!position.west);
-    west_->setChecked(position.west);
+    showPosition(StationPositionText::fromPosition(s.MyLat, s.MyLong));
     locator_->setText(QString::fromLatin1(LatLongToLocator(s.MyLong, s.MyLat)));
 }
 
@@ -244,14 +238,17 @@ void LocalPage::updateFieldsFromLocator() {
         return;
     const std::optional<StationPositionText> position =
         StationPositionText::fromLocator(locator_->text().toStdString());
-    if (!position)
-        return;
-    latitude_->setText(shownCoordinate(position->latitude));
-    north_->setChecked(!position->south);
-    south_->setChecked(position->south);
-    longitude_->setText(shownCoordinate(position->longitude));
-    east_->setChecked(!position->west);
-    west_->setChecked(position->west);
+    if (position)
+        showPosition(*position);
+}
+
+void LocalPage::showPosition(const StationPositionText& position) {
+    latitude_->setText(shownCoordinate(position.latitude));
+    north_->setChecked(!position.south);
+    south_->setChecked(position.south);
+    longitude_->setText(shownCoordinate(position.longitude));
+    east_->setChecked(!position.west);
+    west_->setChecked(position.west);
 }
 
 std::string LocalPage::typedCoordinate(const QLineEdit& field) const {

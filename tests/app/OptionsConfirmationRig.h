@@ -11,10 +11,10 @@
 #include "RecordingNotifier.h"
 #include "SettingsExport.h"
 #include "SettingsStore.h"
+#include "StationPositionText.h"
 #include "TempDir.h"
 #include "TextUtil.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -51,10 +51,11 @@ public:
         const TSettings& s = settings();
         OptionsForm f;
         f.values = s;
-        f.latitudeText = number(std::fabs(s.MyLat));
-        f.south = s.MyLat < 0;
-        f.longitudeText = number(std::fabs(s.MyLong));
-        f.west = s.MyLong < 0;
+        const StationPositionText position = StationPositionText::fromPosition(s.MyLat, s.MyLong);
+        f.latitudeText = position.latitude;
+        f.south = position.south;
+        f.longitudeText = position.longitude;
+        f.west = position.west;
         f.comPortItem = "COM" + std::to_string(s.COMPortNr);
         f.comPortCount = 1;
         f.dxccLinkRows.assign(kMaxListCalls, {});
@@ -99,13 +100,6 @@ public:
         for (int n = 1; n <= entries; ++n)
             content += prefix + " " + std::to_string(n) + "\r\n";
         writeBytes(dir / ("VLNMSG83." + code), content);
-    }
-
-    static std::string number(double value) {
-        std::ostringstream out;
-        out.precision(15);
-        out << value;
-        return out.str();
     }
 };
 

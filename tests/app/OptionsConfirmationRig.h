@@ -1,20 +1,20 @@
 #pragma once
 
-// An engine on a data folder of the shipped files and a settings store of its own, started as the window
-// starts it, and the options form as the dialog fills it from the settings: the tests change what the
-// operator would change and press OK.
+// An engine on the data folder and store of every engine test, started as the window starts it, and the
+// options form as the dialog fills it from the settings: the tests change what the operator would change and
+// press OK.
 
 #include "Engine.h"
+#include "EngineFolder.h"
 #include "LanguageList.h"
 #include "OptionsConfirmation.h"
 #include "RecordingNotifier.h"
 #include "SettingsExport.h"
 #include "SettingsStore.h"
+#include "StationPositionText.h"
 #include "TempDir.h"
 #include "TextUtil.h"
-#include "connections/EventLoopHelpers.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -22,45 +22,22 @@
 
 namespace veluna::testing {
 
-class OptionsConfirmationRig {
+class OptionsConfirmationRig : public EngineFolder {
 public:
-    TempDir dir;
     RecordingNotifier notifier;
     TerminalHooks terminalHooks;
     PipelineHooks pipelineHooks;
     std::unique_ptr<Engine> engine;
 
-    OptionsConfirmationRig() {
-        ensureApplication();
-        for (const char* name : {"COUNTRY.DAT", "DXCC.RAW", "IOTA.RAW", "VLNMSG83.ENU"})
-            std::filesystem::copy_file(std::filesystem::path(VELUNA_DATA) / name, dir / name);
-        integer("COMPortSettings", 364); // a store that has been used: no first-run values
-        text("MyCall", "F5XYZ");
-        integer("Interface", kInterfaceTelnet);
-    }
+    // The engine goes before the hooks it reports to.
     ~OptionsConfirmationRig() {
         if (engine)
             engine->shutdown();
     }
 
-    void integer(const std::string& name, int value) {
-        SettingsStore store(dir / "settings.sqlite");
-        auto key = store.open(true);
-        key->writeInteger(name, value);
-        key->close();
-    }
-    void text(const std::string& name, const std::string& value) {
-        SettingsStore store(dir / "settings.sqlite");
-        auto key = store.open(true);
-        key->writeString(name, value);
-        key->close();
-    }
-
     // With connections, connection 1 is prepared by its interface as in the window's run.
     void start(bool connections = false) {
-        EngineOptions o;
-        o.dataFolder = dir.path();
-        o.storeFile = dir / "settings.sqlite";
+        EngineOptions o = engineOptions();
         o.connections = connections;
         engine = std::make_unique<Engine>(o, notifier, terminalHooks, pipelineHooks);
         const auto fatal = engine->startUp();
@@ -74,10 +51,11 @@ public:
         const TSettings& s = settings();
         OptionsForm f;
         f.values = s;
-        f.latitudeText = number(std::fabs(s.MyLat));
-        f.south = s.MyLat < 0;
-        f.longitudeText = number(std::fabs(s.MyLong));
-        f.west = s.MyLong < 0;
+        const StationPositionText position = StationPositionText::fromPosition(s.MyLat, s.MyLong);
+        f.latitudeText = position.latitude;
+        f.south = position.south;
+        f.longitudeText = position.longitude;
+        f.west = position.west;
         f.comPortItem = "COM" + std::to_string(s.COMPortNr);
         f.comPortCount = 1;
         f.dxccLinkRows.assign(kMaxListCalls, {});
@@ -100,7 +78,7 @@ public:
     // Every value of the store as the settings export writes it, by name.
     std::map<std::string, std::string> storeLines() {
         const auto file = dir / "export.reg";
-        SettingsStore store(dir / "settings.sqlite");
+        SettingsStore store(storeFile());
         EXPECT_TRUE(exportSettings(store, file, RegForm::Regedit4).ok);
         std::map<std::string, std::string> values;
         std::istringstream lines(readBytes(file));
@@ -114,7 +92,7 @@ public:
     }
 
     // A key on the store for reading; it holds the store until it goes, so keep it no longer than a read.
-    std::unique_ptr<SettingsKey> storeKey() { return SettingsStore(dir / "settings.sqlite").open(false); }
+    std::unique_ptr<SettingsKey> storeKey() { return SettingsStore(storeFile()).open(false); }
 
     // A language file of the 340 entries prefix + " " + number.
     void writeLanguageFile(const std::string& code, const std::string& prefix, int entries = 340) {
@@ -122,13 +100,6 @@ public:
         for (int n = 1; n <= entries; ++n)
             content += prefix + " " + std::to_string(n) + "\r\n";
         writeBytes(dir / ("VLNMSG83." + code), content);
-    }
-
-    static std::string number(double value) {
-        std::ostringstream out;
-        out.precision(15);
-        out << value;
-        return out.str();
     }
 };
 

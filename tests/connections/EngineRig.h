@@ -1,14 +1,13 @@
 #pragma once
 
-// A whole engine with its connections for the tests with real peers: a data folder of the shipped files,
-// a settings store written before start-up, the clock at 2026-12-12 12:34:30 UTC (the spots of the test node
+// A whole engine with its connections for the tests with real peers: the data folder and store of every
+// engine test, with a scripts folder, the clock at 2026-12-12 12:34:30 UTC (the spots of the test node
 // are from 12:25), and waits that run the event loop.
 
 #include "Connections.h"
 #include "Engine.h"
+#include "EngineFolder.h"
 #include "EventLoopHelpers.h"
-#include "SettingsStore.h"
-#include "TempDir.h"
 #include "ViewRecords.h"
 
 #include <gtest/gtest.h>
@@ -16,48 +15,26 @@
 
 namespace veluna::testing {
 
-class EngineRig {
+class EngineRig : public EngineFolder {
 public:
-    TempDir dir;
     RecordingHooks hooks;
     TerminalHooks terminalHooks;
     std::unique_ptr<Engine> engine;
 
-    EngineRig() {
-        ensureApplication();
-        for (const char* name : {"COUNTRY.DAT", "DXCC.RAW", "IOTA.RAW", "VLNMSG83.ENU"})
-            std::filesystem::copy_file(std::filesystem::path(VELUNA_DATA) / name, dir / name);
-        std::filesystem::create_directories(dir / "scripts");
-        integer("COMPortSettings", 364); // a store that has been used: no first-run values
-        text("MyCall", "F5XYZ");
-        integer("Interface", 2);
-    }
+    EngineRig() { std::filesystem::create_directories(dir / "scripts"); }
+    // The engine goes before the hooks it reports to.
     ~EngineRig() {
         if (engine)
             engine->shutdown();
     }
 
-    void integer(const std::string& name, int value) {
-        SettingsStore store(dir / "settings.sqlite");
-        auto key = store.open(true);
-        key->writeInteger(name, value);
-        key->close();
-    }
-    void text(const std::string& name, const std::string& value) {
-        SettingsStore store(dir / "settings.sqlite");
-        auto key = store.open(true);
-        key->writeString(name, value);
-        key->close();
-    }
     void script(const std::string& name, const std::string& content) {
         writeBytes(dir / "scripts" / name, content);
     }
 
     // Starts the engine; the terminal is the current one from the start.
     void start(int terminal = 1) {
-        EngineOptions o;
-        o.dataFolder = dir.path();
-        o.storeFile = dir / "settings.sqlite";
+        EngineOptions o = engineOptions();
         o.clock = Clock::startingAt(*Clock::parseUtc("2026-12-12T12:34:30Z"));
         o.connections = true;
         engine = std::make_unique<Engine>(o, hooks, terminalHooks, hooks);

@@ -5,15 +5,8 @@ set -euo pipefail
 veluna="$1"
 data="$2"
 out="$3"
-command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-unset DBUS_SESSION_BUS_ADDRESS
-mkdir folder
-cp "$data"/COUNTRY.DAT "$data"/DXCC.RAW "$data"/IOTA.RAW "$data"/VLNMSG83.ENU folder/
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KORVEN\\VELUNA\\CurrentVersion]\r\n"MyCall"="F5XYZ"\r\n' > station.reg
-"$veluna" --store store.sqlite --import-settings station.reg >/dev/null
+# shellcheck source-path=SCRIPTDIR source=xvfb_station.sh
+. "$(dirname "$0")/xvfb_station.sh"
 
 for scale in 1 1.5; do
     shots="$out/scale-$scale"

@@ -6,21 +6,14 @@ veluna="$1"
 data="$2"
 png_colors="$3"
 out="$4"
-command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-unset DBUS_SESSION_BUS_ADDRESS
-mkdir folder
-cp "$data"/COUNTRY.DAT "$data"/DXCC.RAW "$data"/IOTA.RAW "$data"/VLNMSG83.ENU folder/
+# shellcheck source-path=SCRIPTDIR source=xvfb_station.sh
+. "$(dirname "$0")/xvfb_station.sh"
 printf '%s\r\n' \
     'DX de K1ABC:     14025.0  JA1XYZ       CQ DX up 2                     1225Z' \
     'DX de W3LPL:      7003.5  VK9XX        599 nice sig                   1226Z' \
     'DX de DL1AA:     21025.0  3Y0J         CQ                             1227Z' \
     'WWV de VE7CC <19Z> :   SFI=95, A=4, K=1, No Storms -> No Storms' \
     'To ALL de F5AB <1230Z>: Contest this weekend, please QRX' > stream.txt
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KORVEN\\VELUNA\\CurrentVersion]\r\n"MyCall"="F5XYZ"\r\n' > station.reg
-"$veluna" --store store.sqlite --import-settings station.reg >/dev/null
 
 mkdir -p "$(dirname "$out")"
 rm -f "$out"

@@ -1,6 +1,8 @@
 #include "CatPage.h"
 
 #include "CatCommands.h"
+#include "ChoiceControls.h"
+#include "PageWidgets.h"
 #include "PortUseCheck.h"
 #include "SettingsCodec.h"
 
@@ -21,17 +23,7 @@ constexpr const char* kTypeNames[] = {
     "None", "Kenwood", "Yaesu (FT-847)",         "Yaesu (FT-900/920/990/1000)",
     "Icom", "Ten-Tec", "Yaesu (FT-817/857/897)",
 };
-constexpr const char* kSpeeds[] = {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
 constexpr int kMaxCivAddress = 0x7F;
-
-void choose(QComboBox* box, int index) {
-    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
-}
-
-void takeIndex(const QComboBox* box, std::int32_t& value) {
-    if (box->currentIndex() >= 0)
-        value = box->currentIndex();
-}
 
 PortChoice portChoiceOf(int radio) {
     return radio == 0 ? PortChoice::Radio1 : PortChoice::Radio2;
@@ -57,9 +49,7 @@ CatPage::RadioControls CatPage::makeRadio(int radio) {
     const QString prefix = QStringLiteral("radio%1").arg(radio + 1);
     c.group = new QGroupBox(QStringLiteral("Transceiver %1").arg(radio + 1), this);
     auto combo = [&](const char* name) {
-        auto* box = new QComboBox(c.group);
-        box->setObjectName(prefix + QLatin1String(name));
-        return box;
+        return namedWidget<QComboBox>(prefix + QLatin1String(name), c.group);
     };
     c.type = combo("Type");
     for (const char* name : kTypeNames)
@@ -67,16 +57,14 @@ CatPage::RadioControls CatPage::makeRadio(int radio) {
     c.port = combo("Port");
     c.port->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     c.speed = combo("Speed");
-    for (const char* speed : kSpeeds)
-        c.speed->addItem(QLatin1String(speed));
+    addSerialSpeeds(*c.speed);
     c.stopBits = combo("StopBits");
     c.stopBits->addItems({QStringLiteral("1"), QStringLiteral("2")});
-    c.dtrHigh = new QCheckBox(QStringLiteral("DTR high"), c.group);
-    c.dtrHigh->setObjectName(prefix + QStringLiteral("DtrHigh"));
-    c.rtsHigh = new QCheckBox(QStringLiteral("RTS high"), c.group);
-    c.rtsHigh->setObjectName(prefix + QStringLiteral("RtsHigh"));
-    c.civ = new QSpinBox(c.group);
-    c.civ->setObjectName(prefix + QStringLiteral("Civ"));
+    c.dtrHigh =
+        namedWidget<QCheckBox>(prefix + QStringLiteral("DtrHigh"), QStringLiteral("DTR high"), c.group);
+    c.rtsHigh =
+        namedWidget<QCheckBox>(prefix + QStringLiteral("RtsHigh"), QStringLiteral("RTS high"), c.group);
+    c.civ = namedWidget<QSpinBox>(prefix + QStringLiteral("Civ"), c.group);
     c.civ->setRange(0, kMaxCivAddress);
     c.civ->setDisplayIntegerBase(16);
     c.civ->setPrefix(QStringLiteral("0x"));
@@ -139,22 +127,15 @@ void CatPage::fill() {
 void CatPage::fillRadio(int radio) {
     const RadioControls& c = radios_[static_cast<std::size_t>(radio)];
     const TCatRadio& r = settings().Cat[static_cast<std::size_t>(radio)];
-    choose(c.type, r.CATTxvr);
-    c.port->clear();
-    int chosen = -1;
-    for (const SerialPortChoice& p : context().serialPorts) {
-        if (chosen < 0 && p.number == r.CATport)
-            chosen = c.port->count();
-        c.port->addItem(context().text.toDisplay(p.item()));
-    }
-    c.port->setCurrentIndex(chosen);
-    choose(c.speed, r.CATBaudIndex);
-    choose(c.stopBits, r.CATStopBitsIndex);
+    showChoice(*c.type, r.CATTxvr);
+    showSerialPorts(*c.port, context().serialPorts, context().text, r.CATport);
+    showChoice(*c.speed, r.CATBaudIndex);
+    showChoice(*c.stopBits, r.CATStopBitsIndex);
     c.dtrHigh->setChecked(r.CATDtrHigh);
     c.rtsHigh->setChecked(r.CATRtsHigh);
     c.civ->setValue(r.CATciv);
-    choose(c.minBand, r.CATminBand);
-    choose(c.maxBand, r.CATmaxBand);
+    showChoice(*c.minBand, r.CATminBand);
+    showChoice(*c.maxBand, r.CATmaxBand);
     applyEnabling(radio);
 }
 
@@ -170,25 +151,25 @@ void CatPage::typeChosen(int radio) {
     TCatRadio r = settings().Cat[static_cast<std::size_t>(radio)];
     takeRadio(radio, r);
     presetCatPort(r, r.CATTxvr);
-    choose(c.speed, r.CATBaudIndex);
-    choose(c.stopBits, r.CATStopBitsIndex);
+    showChoice(*c.speed, r.CATBaudIndex);
+    showChoice(*c.stopBits, r.CATStopBitsIndex);
     applyEnabling(radio);
     context().portChosen(portChoiceOf(radio));
 }
 
 void CatPage::takeRadio(int radio, TCatRadio& r) const {
     const RadioControls& c = radios_[static_cast<std::size_t>(radio)];
-    takeIndex(c.type, r.CATTxvr);
+    takeChoice(*c.type, r.CATTxvr);
     const int port = c.port->currentIndex();
     if (port >= 0 && port < static_cast<int>(portNumbers_.size()))
         r.CATport = portNumbers_[static_cast<std::size_t>(port)];
-    takeIndex(c.speed, r.CATBaudIndex);
-    takeIndex(c.stopBits, r.CATStopBitsIndex);
+    takeChoice(*c.speed, r.CATBaudIndex);
+    takeChoice(*c.stopBits, r.CATStopBitsIndex);
     r.CATDtrHigh = c.dtrHigh->isChecked();
     r.CATRtsHigh = c.rtsHigh->isChecked();
     r.CATciv = c.civ->value();
-    takeIndex(c.minBand, r.CATminBand);
-    takeIndex(c.maxBand, r.CATmaxBand);
+    takeChoice(*c.minBand, r.CATminBand);
+    takeChoice(*c.maxBand, r.CATmaxBand);
     r.CATminMHz = codec::catMinMHz(r.CATminBand);
     r.CATmaxMHz = codec::catMaxMHz(r.CATmaxBand);
 }

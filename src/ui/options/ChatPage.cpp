@@ -1,5 +1,7 @@
 #include "ChatPage.h"
 
+#include "PageWidgets.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,12 +10,10 @@
 namespace veluna {
 
 ChatPage::ChatPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
-    group_ = new QGroupBox(this);
-    group_->setObjectName(QStringLiteral("chatGroup"));
+    group_ = namedWidget<QGroupBox>("chatGroup", this);
     auto* form = new QFormLayout(group_);
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        fields_[i] = new QLineEdit(group_);
-        fields_[i]->setObjectName(QStringLiteral("chatGroup%1").arg(i + 1));
+        fields_[i] = namedWidget<QLineEdit>(QStringLiteral("chatGroup%1").arg(i + 1), group_);
         fields_[i]->setMinimumWidth(fields_[i]->fontMetrics().horizontalAdvance(QStringLiteral("W")) * 20);
         form->addRow(QString::number(i + 1), fields_[i]);
     }

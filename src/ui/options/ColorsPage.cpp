@@ -2,6 +2,7 @@
 #include "SettingsColor.h"
 
 #include "CustomColorSlots.h"
+#include "PageWidgets.h"
 #include "ViewCellDelegate.h"
 
 #include <QCheckBox>
@@ -27,8 +28,7 @@ QColor slotColor(const std::string& text) {
 
 ColorsPage::ColorsPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
     group_ = new QGroupBox(this);
-    grid_ = new QTableWidget(WorkingColors::kRows, 1, group_);
-    grid_->setObjectName(QStringLiteral("colorGrid"));
+    grid_ = namedWidget<QTableWidget>("colorGrid", WorkingColors::kRows, 1, group_);
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setStretchLastSection(true);
@@ -41,14 +41,10 @@ ColorsPage::ColorsPage(const OptionsContext& context, QWidget* parent) : Options
     for (int row = 0; row < WorkingColors::kRows; ++row)
         grid_->setItem(row, 0, new QTableWidgetItem);
 
-    textButton_ = new QPushButton(group_);
-    textButton_->setObjectName(QStringLiteral("textColor"));
-    backgroundButton_ = new QPushButton(group_);
-    backgroundButton_->setObjectName(QStringLiteral("backgroundColor"));
-    transparent_ = new QCheckBox(group_);
-    transparent_->setObjectName(QStringLiteral("transparent"));
-    defaults_ = new QPushButton(group_);
-    defaults_->setObjectName(QStringLiteral("colorDefaults"));
+    textButton_ = namedWidget<QPushButton>("textColor", group_);
+    backgroundButton_ = namedWidget<QPushButton>("backgroundColor", group_);
+    transparent_ = namedWidget<QCheckBox>("transparent", group_);
+    defaults_ = namedWidget<QPushButton>("colorDefaults", group_);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(textButton_);
@@ -119,8 +115,7 @@ void ColorsPage::pickColor(Layer layer) {
         QColorDialog::setCustomColor(slot, slotColor(customColors_[static_cast<std::size_t>(slot)]));
     const std::int32_t current =
         layer == Layer::Text ? working_.text(row) : working_.background(row).value_or(0xFFFFFF);
-    auto* picker = new QColorDialog(qColorOfSetting(current), this);
-    picker->setObjectName(QStringLiteral("colorPicker"));
+    auto* picker = namedWidget<QColorDialog>("colorPicker", qColorOfSetting(current), this);
     picker->setOption(QColorDialog::DontUseNativeDialog);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QColorDialog::colorSelected, this, [this, row, layer](const QColor& color) {

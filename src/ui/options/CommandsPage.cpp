@@ -1,5 +1,6 @@
 #include "CommandsPage.h"
 
+#include "PageWidgets.h"
 #include "TextUtil.h"
 
 #include <QCheckBox>
@@ -16,8 +17,7 @@ namespace {
 constexpr int kCommandBytes = 80;
 
 QLineEdit* makeCommandField(QWidget* parent, const QString& name) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
+    auto* field = namedWidget<QLineEdit>(name, parent);
     field->setMaxLength(kCommandBytes);
     return field;
 }
@@ -36,8 +36,8 @@ CommandsPage::CommandsPage(const OptionsContext& context, QWidget* parent) : Opt
 
     quickGroup_ = new QGroupBox(this);
     quickConnect_ = makeCommandField(quickGroup_, QStringLiteral("quickConnect"));
-    autoConnect_ = new QCheckBox(QStringLiteral("run automatically at program start"), quickGroup_);
-    autoConnect_->setObjectName(QStringLiteral("autoConnect"));
+    autoConnect_ = namedWidget<QCheckBox>("autoConnect", QStringLiteral("run automatically at program start"),
+                                          quickGroup_);
     auto* quick = new QVBoxLayout(quickGroup_);
     quick->addWidget(quickConnect_);
     quick->addWidget(autoConnect_);

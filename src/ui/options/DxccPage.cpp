@@ -1,5 +1,7 @@
 #include "DxccPage.h"
 
+#include "PageWidgets.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,23 +27,16 @@ constexpr std::array<BandBox, DxccPage::kBands> kBandBoxes = {{
 }};
 constexpr int kBandColumns = 4;
 
-QCheckBox* checkBox(QWidget* parent, const QString& name) {
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(name);
-    return box;
-}
-
 } // namespace
 
 DxccPage::DxccPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
     reject_ = makeBoxes("reject");
     noBeep_ = makeBoxes("noBeep");
 
-    alarmGroup_ = new QGroupBox(this);
-    alarmGroup_->setObjectName(QStringLiteral("dxccAlarmGroup"));
-    alarms_ = checkBox(alarmGroup_, QStringLiteral("dxccAlarms"));
-    alarmOnBand_ = checkBox(alarmGroup_, QStringLiteral("alarmOnBand"));
-    alarmOnMode_ = checkBox(alarmGroup_, QStringLiteral("alarmOnMode"));
+    alarmGroup_ = namedWidget<QGroupBox>("dxccAlarmGroup", this);
+    alarms_ = namedWidget<QCheckBox>("dxccAlarms", alarmGroup_);
+    alarmOnBand_ = namedWidget<QCheckBox>("alarmOnBand", alarmGroup_);
+    alarmOnMode_ = namedWidget<QCheckBox>("alarmOnMode", alarmGroup_);
     auto* alarmLayout = new QHBoxLayout(alarmGroup_);
     alarmLayout->addWidget(alarms_);
     alarmLayout->addSpacing(alarms_->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")));
@@ -63,24 +58,21 @@ DxccPage::DxccPage(const OptionsContext& context, QWidget* parent) : OptionsPage
 DxccPage::ModeAndBandBoxes DxccPage::makeBoxes(const char* prefix) {
     const QString name = QLatin1String(prefix);
     ModeAndBandBoxes boxes;
-    boxes.modeGroup = new QGroupBox(this);
-    boxes.modeGroup->setObjectName(name + QStringLiteral("ModeGroup"));
+    boxes.modeGroup = namedWidget<QGroupBox>(name + QStringLiteral("ModeGroup"), this);
     auto* modeLayout = new QHBoxLayout(boxes.modeGroup);
     for (int m = 0; m < kModes; ++m) {
-        boxes.modes[m] = checkBox(boxes.modeGroup, name + QStringLiteral("Mode%1").arg(m));
+        boxes.modes[m] = namedWidget<QCheckBox>(name + QStringLiteral("Mode%1").arg(m), boxes.modeGroup);
         modeLayout->addWidget(boxes.modes[m]);
     }
     modeLayout->addStretch(1);
 
-    boxes.bandGroup = new QGroupBox(this);
-    boxes.bandGroup->setObjectName(name + QStringLiteral("BandGroup"));
+    boxes.bandGroup = namedWidget<QGroupBox>(name + QStringLiteral("BandGroup"), this);
     auto* bandLayout = new QGridLayout(boxes.bandGroup);
     for (int i = 0; i < kBands; ++i) {
         const BandBox& band = kBandBoxes[i];
-        QCheckBox* box = checkBox(
-            boxes.bandGroup,
-            name + (band.vhf ? QStringLiteral("BandVhf%1") : QStringLiteral("BandHf%1")).arg(band.bit));
-        box->setText(QLatin1String(band.label));
+        QCheckBox* box = namedWidget<QCheckBox>(
+            name + (band.vhf ? QStringLiteral("BandVhf%1") : QStringLiteral("BandHf%1")).arg(band.bit),
+            QLatin1String(band.label), boxes.bandGroup);
         (band.vhf ? boxes.vhf[band.bit] : boxes.hf[band.bit]) = box;
         bandLayout->addWidget(box, i / kBandColumns, i % kBandColumns);
     }

@@ -1,5 +1,6 @@
 #include "ExtrasPage.h"
 
+#include "PageWidgets.h"
 #include "TextUtil.h"
 #include "UpperCaseTyping.h"
 
@@ -23,8 +24,7 @@ constexpr int kLinkCallColumn = 0;
 constexpr int kLinkPrefixColumn = 1;
 
 QTableWidget* grid(QGroupBox* group, const char* name, int columns) {
-    auto* table = new QTableWidget(ExtrasPage::kRows, columns, group);
-    table->setObjectName(QLatin1String(name));
+    auto* table = namedWidget<QTableWidget>(name, ExtrasPage::kRows, columns, group);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -32,12 +32,6 @@ QTableWidget* grid(QGroupBox* group, const char* name, int columns) {
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(table);
     return table;
-}
-
-QGroupBox* groupBox(QWidget* parent, const char* name) {
-    auto* group = new QGroupBox(parent);
-    group->setObjectName(QLatin1String(name));
-    return group;
 }
 
 // The columns at their widths, and the grid as wide as its row numbers, its columns and its scroll bar.
@@ -62,12 +56,12 @@ void setCell(QTableWidget& table, int row, int column, const QString& text) {
 } // namespace
 
 ExtrasPage::ExtrasPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
-    linkGroup_ = groupBox(this, "linkGroup");
+    linkGroup_ = namedWidget<QGroupBox>("linkGroup", this);
     links_ = grid(linkGroup_, "dxccLinks", 2);
-    seekGroup_ = groupBox(this, "seekGroup");
+    seekGroup_ = namedWidget<QGroupBox>("seekGroup", this);
     seekCalls_ = grid(seekGroup_, "seekCalls", 1);
     seekCalls_->horizontalHeader()->hide();
-    noAlarmGroup_ = groupBox(this, "noAlarmGroup");
+    noAlarmGroup_ = namedWidget<QGroupBox>("noAlarmGroup", this);
     noAlarmCalls_ = grid(noAlarmGroup_, "noAlarmCalls", 1);
     noAlarmCalls_->horizontalHeader()->hide();
     // Each grid as wide as its columns: a call of twelve characters, a prefix of four.

@@ -1,5 +1,7 @@
 #include "FiltersPage.h"
 
+#include "PageWidgets.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,20 +23,14 @@ constexpr int kZoneColumns = 10;
 } // namespace
 
 FiltersPage::FiltersPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
-    filterGroup_ = new QGroupBox(this);
-    filterGroup_->setObjectName(QStringLiteral("filterGroup"));
-    rejectOld_ = new QCheckBox(filterGroup_);
-    rejectOld_->setObjectName(QStringLiteral("rejectOldSpots"));
-    thresholdLabel_ = new QLabel(filterGroup_);
-    thresholdLabel_->setObjectName(QStringLiteral("thresholdLabel"));
-    threshold_ = new QSpinBox(filterGroup_);
-    threshold_->setObjectName(QStringLiteral("threshold"));
+    filterGroup_ = namedWidget<QGroupBox>("filterGroup", this);
+    rejectOld_ = namedWidget<QCheckBox>("rejectOldSpots", filterGroup_);
+    thresholdLabel_ = namedWidget<QLabel>("thresholdLabel", filterGroup_);
+    threshold_ = namedWidget<QSpinBox>("threshold", filterGroup_);
     threshold_->setRange(kMinAge, kMaxAge);
     thresholdLabel_->setBuddy(threshold_);
-    rejectSelf_ = new QCheckBox(filterGroup_);
-    rejectSelf_->setObjectName(QStringLiteral("rejectSelfSpots"));
-    digitalByKeywords_ = new QCheckBox(filterGroup_);
-    digitalByKeywords_->setObjectName(QStringLiteral("digitalByKeywords"));
+    rejectSelf_ = namedWidget<QCheckBox>("rejectSelfSpots", filterGroup_);
+    digitalByKeywords_ = namedWidget<QCheckBox>("digitalByKeywords", filterGroup_);
 
     auto* oldRow = new QHBoxLayout;
     oldRow->addWidget(rejectOld_);
@@ -47,12 +43,11 @@ FiltersPage::FiltersPage(const OptionsContext& context, QWidget* parent) : Optio
     filterLayout->addWidget(rejectSelf_);
     filterLayout->addWidget(digitalByKeywords_);
 
-    zoneGroup_ = new QGroupBox(this);
-    zoneGroup_->setObjectName(QStringLiteral("zoneGroup"));
+    zoneGroup_ = namedWidget<QGroupBox>("zoneGroup", this);
     auto* zoneGrid = new QGridLayout(zoneGroup_);
     for (int zone = 1; zone <= kZones; ++zone) {
-        auto* box = new QCheckBox(QString::number(zone), zoneGroup_);
-        box->setObjectName(QStringLiteral("zone%1").arg(zone));
+        auto* box =
+            namedWidget<QCheckBox>(QStringLiteral("zone%1").arg(zone), QString::number(zone), zoneGroup_);
         zoneGrid->addWidget(box, (zone - 1) / kZoneColumns, (zone - 1) % kZoneColumns);
         zones_[zone] = box;
     }

@@ -1,6 +1,7 @@
 #include "FontsPage.h"
 
 #include "FontMapping.h"
+#include "PageWidgets.h"
 
 #include <QFontDialog>
 #include <QGridLayout>
@@ -14,8 +15,7 @@ namespace veluna {
 namespace {
 
 QLabel* makeSample(QWidget* parent, const char* name) {
-    auto* sample = new QLabel(parent);
-    sample->setObjectName(QLatin1String(name));
+    auto* sample = namedWidget<QLabel>(name, parent);
     sample->setFrameShape(QFrame::StyledPanel);
     sample->setMinimumHeight(sample->fontMetrics().height() * 3);
     sample->setAlignment(Qt::AlignCenter);
@@ -38,11 +38,9 @@ TFontSetting settingOf(const QFont& font, const TFontSetting& before) {
 FontsPage::FontsPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
     group_ = new QGroupBox(this);
     terminalSample_ = makeSample(group_, "terminalFontSample");
-    terminalChange_ = new QPushButton(group_);
-    terminalChange_->setObjectName(QStringLiteral("changeTerminalFont"));
+    terminalChange_ = namedWidget<QPushButton>("changeTerminalFont", group_);
     inputSample_ = makeSample(group_, "inputFontSample");
-    inputChange_ = new QPushButton(group_);
-    inputChange_->setObjectName(QStringLiteral("changeInputFont"));
+    inputChange_ = namedWidget<QPushButton>("changeInputFont", group_);
 
     auto* grid = new QGridLayout(group_);
     grid->addWidget(terminalSample_, 0, 0);
@@ -83,8 +81,7 @@ void FontsPage::showSamples() {
 }
 
 void FontsPage::pickFont(TFontSetting& font) {
-    auto* picker = new QFontDialog(mappedFont(font, japanese()), this);
-    picker->setObjectName(QStringLiteral("fontPicker"));
+    auto* picker = namedWidget<QFontDialog>("fontPicker", mappedFont(font, japanese()), this);
     picker->setOption(QFontDialog::DontUseNativeDialog);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QFontDialog::fontSelected, this, [this, &font](const QFont& picked) {

@@ -1,6 +1,7 @@
 #include "GeneralPage.h"
 
 #include "LanguageList.h"
+#include "PageWidgets.h"
 
 #include <QByteArray>
 #include <QCheckBox>
@@ -51,8 +52,7 @@ std::string itemBytes(const QComboBox& list) {
 }
 
 QSpinBox* spinBox(QWidget* parent, const char* name, int minimum, int maximum, int step = 1) {
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
+    auto* box = namedWidget<QSpinBox>(name, parent);
     box->setRange(minimum, maximum);
     box->setSingleStep(step);
     return box;
@@ -61,29 +61,23 @@ QSpinBox* spinBox(QWidget* parent, const char* name, int minimum, int maximum, i
 } // namespace
 
 GeneralPage::GeneralPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
-    generalGroup_ = new QGroupBox(this);
-    generalGroup_->setObjectName(QStringLiteral("generalGroup"));
-    echo_ = new QCheckBox(generalGroup_);
-    echo_->setObjectName(QStringLiteral("echo"));
-    warningOnExit_ = new QCheckBox(generalGroup_);
-    warningOnExit_->setObjectName(QStringLiteral("warningOnExit"));
+    generalGroup_ = namedWidget<QGroupBox>("generalGroup", this);
+    echo_ = namedWidget<QCheckBox>("echo", generalGroup_);
+    warningOnExit_ = namedWidget<QCheckBox>("warningOnExit", generalGroup_);
     lineLengthLabel_ = new QLabel(generalGroup_);
     lineLength_ = spinBox(generalGroup_, "lineLength", 80, 160);
     pageLengthLabel_ = new QLabel(generalGroup_);
     pageLength_ = spinBox(generalGroup_, "pageLength", 40, std::numeric_limits<std::int16_t>::max());
     startWindowLabel_ = new QLabel(generalGroup_);
-    startWindow_ = new QComboBox(generalGroup_);
-    startWindow_->setObjectName(QStringLiteral("startWindow"));
+    startWindow_ = namedWidget<QComboBox>("startWindow", generalGroup_);
     for (std::size_t i = 0; i < kStartModes.size(); ++i)
         startWindow_->addItem(QString());
     languageLabel_ = new QLabel(generalGroup_);
-    language_ = new QComboBox(generalGroup_);
-    language_->setObjectName(QStringLiteral("language"));
+    language_ = namedWidget<QComboBox>("language", generalGroup_);
     language_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (std::size_t i = 0; i < passwords_.size(); ++i) {
         passwordLabels_[i] = new QLabel(generalGroup_);
-        passwords_[i] = new QLineEdit(generalGroup_);
-        passwords_[i]->setObjectName(QStringLiteral("password%1").arg(i + 1));
+        passwords_[i] = namedWidget<QLineEdit>(QStringLiteral("password%1").arg(i + 1), generalGroup_);
         // A node password is a secret: it is shown as dots, also to whoever looks over the shoulder, and it
         // cannot be copied out of the field.
         passwords_[i]->setEchoMode(QLineEdit::Password);
@@ -102,8 +96,7 @@ GeneralPage::GeneralPage(const OptionsContext& context, QWidget* parent) : Optio
     generalLayout->addLayout(generalForm);
     generalLayout->addStretch(1);
 
-    linesGroup_ = new QGroupBox(this);
-    linesGroup_->setObjectName(QStringLiteral("linesGroup"));
+    linesGroup_ = namedWidget<QGroupBox>("linesGroup", this);
     auto* linesForm = new QFormLayout(linesGroup_);
     const char* lineNames[] = {"linesMonitor", "linesDx", "linesAlarm", "linesLotw"};
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -112,12 +105,9 @@ GeneralPage::GeneralPage(const OptionsContext& context, QWidget* parent) : Optio
         linesForm->addRow(linesLabels_[i], lines_[i]);
     }
 
-    timeGroup_ = new QGroupBox(this);
-    timeGroup_->setObjectName(QStringLiteral("timeGroup"));
-    localTime_ = new QRadioButton(timeGroup_);
-    localTime_->setObjectName(QStringLiteral("localTime"));
-    utcTime_ = new QRadioButton(timeGroup_);
-    utcTime_->setObjectName(QStringLiteral("utcTime"));
+    timeGroup_ = namedWidget<QGroupBox>("timeGroup", this);
+    localTime_ = namedWidget<QRadioButton>("localTime", timeGroup_);
+    utcTime_ = namedWidget<QRadioButton>("utcTime", timeGroup_);
     auto* timeLayout = new QHBoxLayout(timeGroup_);
     timeLayout->addWidget(localTime_);
     timeLayout->addWidget(utcTime_);

@@ -1,5 +1,7 @@
 #include "IotaPage.h"
 
+#include "PageWidgets.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -31,20 +33,16 @@ constexpr std::array<Continent, IotaPage::kContinents> kContinentRanges = {{
 } // namespace
 
 IotaPage::IotaPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
-    alarmGroup_ = new QGroupBox(this);
-    alarmGroup_->setObjectName(QStringLiteral("iotaAlarmGroup"));
-    alarms_ = new QCheckBox(alarmGroup_);
-    alarms_->setObjectName(QStringLiteral("iotaAlarms"));
+    alarmGroup_ = namedWidget<QGroupBox>("iotaAlarmGroup", this);
+    alarms_ = namedWidget<QCheckBox>("iotaAlarms", alarmGroup_);
     auto* alarmLayout = new QVBoxLayout(alarmGroup_);
     alarmLayout->addWidget(alarms_);
 
-    lastGroup_ = new QGroupBox(this);
-    lastGroup_->setObjectName(QStringLiteral("lastReferenceGroup"));
+    lastGroup_ = namedWidget<QGroupBox>("lastReferenceGroup", this);
     auto* form = new QFormLayout(lastGroup_);
     for (int i = 0; i < kContinents; ++i) {
         const Continent& c = kContinentRanges[i];
-        auto* box = new QSpinBox(lastGroup_);
-        box->setObjectName(QStringLiteral("last") + QLatin1String(c.name));
+        auto* box = namedWidget<QSpinBox>(QStringLiteral("last") + QLatin1String(c.name), lastGroup_);
         box->setRange(c.lowest, c.highest);
         auto* label = new QLabel(QLatin1String(c.name), lastGroup_);
         label->setBuddy(box);

@@ -2,6 +2,7 @@
 
 #include "Locator.h"
 #include "LocatorKeyRules.h"
+#include "PageWidgets.h"
 #include "StationPositionText.h"
 #include "TextUtil.h"
 #include "UpperCaseTyping.h"
@@ -40,51 +41,38 @@ bool isNavigationKey(const QKeyEvent& key) {
     }
 }
 
-QRadioButton* radio(QWidget* parent, const char* name) {
-    auto* button = new QRadioButton(parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const char* name) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    return field;
-}
-
 } // namespace
 
 LocalPage::LocalPage(const OptionsContext& context, QWidget* parent)
     : OptionsPage(context, parent), decimalSeparator_(QLocale().decimalPoint()) {
     callsignLabel_ = new QLabel(this);
-    callsign_ = lineEdit(this, "callsign");
+    callsign_ = namedWidget<QLineEdit>("callsign", this);
     callsign_->setMaxLength(kCallsignLength);
     // Nodes write callsigns in upper case; talk addressed to the station is recognised by its callsign.
     upperCaseWhileTyping(*callsign_);
 
-    locationGroup_ = new QGroupBox(this);
-    locationGroup_->setObjectName(QStringLiteral("locationGroup"));
-    byCoordinates_ = radio(locationGroup_, "byCoordinates");
-    byLocator_ = radio(locationGroup_, "byLocator");
+    locationGroup_ = namedWidget<QGroupBox>("locationGroup", this);
+    byCoordinates_ = namedWidget<QRadioButton>("byCoordinates", locationGroup_);
+    byLocator_ = namedWidget<QRadioButton>("byLocator", locationGroup_);
     auto* howGroup = new QButtonGroup(this);
     howGroup->addButton(byCoordinates_);
     howGroup->addButton(byLocator_);
 
     latitudeLabel_ = new QLabel(locationGroup_);
-    latitude_ = lineEdit(locationGroup_, "latitude");
-    north_ = radio(locationGroup_, "north");
-    south_ = radio(locationGroup_, "south");
+    latitude_ = namedWidget<QLineEdit>("latitude", locationGroup_);
+    north_ = namedWidget<QRadioButton>("north", locationGroup_);
+    south_ = namedWidget<QRadioButton>("south", locationGroup_);
     auto* northSouth = new QButtonGroup(this);
     northSouth->addButton(north_);
     northSouth->addButton(south_);
     longitudeLabel_ = new QLabel(locationGroup_);
-    longitude_ = lineEdit(locationGroup_, "longitude");
-    east_ = radio(locationGroup_, "east");
-    west_ = radio(locationGroup_, "west");
+    longitude_ = namedWidget<QLineEdit>("longitude", locationGroup_);
+    east_ = namedWidget<QRadioButton>("east", locationGroup_);
+    west_ = namedWidget<QRadioButton>("west", locationGroup_);
     auto* eastWest = new QButtonGroup(this);
     eastWest->addButton(east_);
     eastWest->addButton(west_);
-    locator_ = lineEdit(locationGroup_, "locator");
+    locator_ = namedWidget<QLineEdit>("locator", locationGroup_);
 
     // Typed characters are limited by the key handling below (the stored position may be shown with more
     // digits than can be typed); pasted or dropped text is held to the same characters.
@@ -142,13 +130,7 @@ void LocalPage::fill() {
     // centre of its square.
     byCoordinates_->setChecked(true);
     applyEnabling();
-    const StationPositionText position = StationPositionText::fromPosition(s.MyLat, s.MyLong);
-    latitude_->setText(shownCoordinate(position.latitude));
-    north_->setChecked(!position.south);
-    south_->setChecked(position.south);
-    longitude_->setText(shownCoordinate(position.longitude));
-    east_->setChecked(!position.west);
-    west_->setChecked(position.west);
+    showPosition(StationPositionText::fromPosition(s.MyLat, s.MyLong));
     locator_->setText(QString::fromLatin1(LatLongToLocator(s.MyLong, s.MyLat)));
 }
 
@@ -175,8 +157,7 @@ void LocalPage::retranslate() {
 
 void LocalPage::applyEnabling() {
     const bool coordinates = byCoordinates_->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{latitude_, longitude_, north_, south_, east_, west_})
-        w->setEnabled(coordinates);
+    setWidgetsEnabled({latitude_, longitude_, north_, south_, east_, west_}, coordinates);
     locator_->setEnabled(!coordinates);
 }
 
@@ -260,14 +241,17 @@ void LocalPage::updateFieldsFromLocator() {
         return;
     const std::optional<StationPositionText> position =
         StationPositionText::fromLocator(locator_->text().toStdString());
-    if (!position)
-        return;
-    latitude_->setText(shownCoordinate(position->latitude));
-    north_->setChecked(!position->south);
-    south_->setChecked(position->south);
-    longitude_->setText(shownCoordinate(position->longitude));
-    east_->setChecked(!position->west);
-    west_->setChecked(position->west);
+    if (position)
+        showPosition(*position);
+}
+
+void LocalPage::showPosition(const StationPositionText& position) {
+    latitude_->setText(shownCoordinate(position.latitude));
+    north_->setChecked(!position.south);
+    south_->setChecked(position.south);
+    longitude_->setText(shownCoordinate(position.longitude));
+    east_->setChecked(!position.west);
+    west_->setChecked(position.west);
 }
 
 std::string LocalPage::typedCoordinate(const QLineEdit& field) const {

@@ -18,6 +18,8 @@ class QRadioButton;
 
 namespace veluna {
 
+struct StationPositionText;
+
 class LocalPage : public OptionsPage {
     Q_OBJECT
 public:
@@ -38,6 +40,8 @@ private:
     bool locatorKeyPressed(const QKeyEvent& key);
     void updateLocatorFromFields();
     void updateFieldsFromLocator();
+    // The coordinate fields and hemispheres showing position.
+    void showPosition(const StationPositionText& position);
     // The text of a coordinate field with "." as its decimal separator, and back.
     std::string typedCoordinate(const QLineEdit& field) const;
     QString shownCoordinate(const std::string& text) const;

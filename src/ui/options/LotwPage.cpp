@@ -1,5 +1,7 @@
 #include "LotwPage.h"
 
+#include "PageWidgets.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,15 +10,11 @@
 namespace veluna {
 
 LotwPage::LotwPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
-    search_ = new QCheckBox(this);
-    search_->setObjectName(QStringLiteral("lotwSearch"));
-    portable_ = new QCheckBox(this);
-    portable_->setObjectName(QStringLiteral("lotwPortable"));
-    alarms_ = new QCheckBox(this);
-    alarms_->setObjectName(QStringLiteral("lotwAlarms"));
+    search_ = namedWidget<QCheckBox>("lotwSearch", this);
+    portable_ = namedWidget<QCheckBox>("lotwPortable", this);
+    alarms_ = namedWidget<QCheckBox>("lotwAlarms", this);
     siteLabel_ = new QLabel(this);
-    site_ = new QLineEdit(this);
-    site_->setObjectName(QStringLiteral("site"));
+    site_ = namedWidget<QLineEdit>("site", this);
     siteLabel_->setBuddy(site_);
 
     auto* layout = new QVBoxLayout(this);

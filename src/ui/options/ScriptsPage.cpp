@@ -1,5 +1,7 @@
 #include "ScriptsPage.h"
 
+#include "PageWidgets.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,20 +13,15 @@ namespace veluna {
 
 ScriptsPage::ScriptsPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
     group_ = new QGroupBox(this);
-    autoReconnect_ = new QCheckBox(group_);
-    autoReconnect_->setObjectName(QStringLiteral("autoReconnect"));
-    inactivityLabel_ = new QLabel(group_);
-    inactivityLabel_->setObjectName(QStringLiteral("inactivityLabel"));
+    autoReconnect_ = namedWidget<QCheckBox>("autoReconnect", group_);
+    inactivityLabel_ = namedWidget<QLabel>("inactivityLabel", group_);
     inactivityLabel_->setWordWrap(true);
-    inactivity_ = new QSpinBox(group_);
-    inactivity_->setObjectName(QStringLiteral("inactivityMinutes"));
+    inactivity_ = namedWidget<QSpinBox>("inactivityMinutes", group_);
     inactivity_->setRange(5, 120);
     inactivityLabel_->setBuddy(inactivity_);
-    rxTimerLabel_ = new QLabel(group_);
-    rxTimerLabel_->setObjectName(QStringLiteral("rxTimerLabel"));
+    rxTimerLabel_ = namedWidget<QLabel>("rxTimerLabel", group_);
     rxTimerLabel_->setWordWrap(true);
-    rxTimer_ = new QSpinBox(group_);
-    rxTimer_->setObjectName(QStringLiteral("rxTimerSeconds"));
+    rxTimer_ = namedWidget<QSpinBox>("rxTimerSeconds", group_);
     rxTimer_->setRange(2, 20);
     rxTimerLabel_->setBuddy(rxTimer_);
 

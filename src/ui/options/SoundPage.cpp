@@ -1,5 +1,8 @@
 #include "SoundPage.h"
 
+#include "ChoiceControls.h"
+#include "PageWidgets.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -32,22 +35,17 @@ std::int32_t minutesOfTime(const QTime& time) {
 
 SoundPage::SoundPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
     generalGroup_ = new QGroupBox(this);
-    soundActive_ = new QCheckBox(generalGroup_);
-    soundActive_->setObjectName(QStringLiteral("soundActive"));
-    noSoundBetween_ = new QCheckBox(generalGroup_);
-    noSoundBetween_->setObjectName(QStringLiteral("noSoundBetween"));
+    soundActive_ = namedWidget<QCheckBox>("soundActive", generalGroup_);
+    noSoundBetween_ = namedWidget<QCheckBox>("noSoundBetween", generalGroup_);
     auto makeTime = [this](const char* name) {
-        auto* edit = new QTimeEdit(generalGroup_);
-        edit->setObjectName(QLatin1String(name));
+        auto* edit = namedWidget<QTimeEdit>(name, generalGroup_);
         edit->setDisplayFormat(QStringLiteral("HH:mm"));
         return edit;
     };
     silenceStart_ = makeTime("silenceStart");
     silenceStop_ = makeTime("silenceStop");
-    silenceSeparator_ = new QLabel(QStringLiteral("-"), generalGroup_);
-    silenceSeparator_->setObjectName(QStringLiteral("silenceSeparator"));
-    utcLabel_ = new QLabel(QStringLiteral("UTC"), generalGroup_);
-    utcLabel_->setObjectName(QStringLiteral("silenceUtc"));
+    silenceSeparator_ = namedWidget<QLabel>("silenceSeparator", QStringLiteral("-"), generalGroup_);
+    utcLabel_ = namedWidget<QLabel>("silenceUtc", QStringLiteral("UTC"), generalGroup_);
 
     auto* silenceRow = new QHBoxLayout;
     silenceRow->addWidget(noSoundBetween_);
@@ -60,24 +58,19 @@ SoundPage::SoundPage(const OptionsContext& context, QWidget* parent) : OptionsPa
     general->addWidget(soundActive_);
     general->addLayout(silenceRow);
 
-    alarmGroup_ = new QGroupBox(this);
-    alarmGroup_->setObjectName(QStringLiteral("alarmGroup"));
+    alarmGroup_ = namedWidget<QGroupBox>("alarmGroup", this);
     alarmLevel_ = new QButtonGroup(this);
     auto* alarms = new QVBoxLayout(alarmGroup_);
     for (int level = 0; level < static_cast<int>(alarmChoices_.size()); ++level) {
-        auto* choice = new QRadioButton(alarmGroup_);
-        choice->setObjectName(QStringLiteral("alarmLevel%1").arg(level));
+        auto* choice = namedWidget<QRadioButton>(QStringLiteral("alarmLevel%1").arg(level), alarmGroup_);
         alarmLevel_->addButton(choice, level);
         alarms->addWidget(choice);
         alarmChoices_[static_cast<std::size_t>(level)] = choice;
     }
 
-    noInitialBeep_ = new QCheckBox(this);
-    noInitialBeep_->setObjectName(QStringLiteral("noInitialBeep"));
-    noRepeat_ = new QCheckBox(this);
-    noRepeat_->setObjectName(QStringLiteral("noRepeat"));
-    repeatMinutes_ = new QSpinBox(this);
-    repeatMinutes_->setObjectName(QStringLiteral("repeatMinutes"));
+    noInitialBeep_ = namedWidget<QCheckBox>("noInitialBeep", this);
+    noRepeat_ = namedWidget<QCheckBox>("noRepeat", this);
+    repeatMinutes_ = namedWidget<QSpinBox>("repeatMinutes", this);
     repeatMinutes_->setRange(1, 60);
     auto* repeatRow = new QHBoxLayout;
     repeatRow->addWidget(noRepeat_);
@@ -105,11 +98,7 @@ void SoundPage::fill() {
     noSoundBetween_->setChecked(s.NoNightSound);
     silenceStart_->setTime(timeOfMinutes(s.StartSilence));
     silenceStop_->setTime(timeOfMinutes(s.StopSilence));
-    // A level outside the five choices shows none of them.
-    alarmLevel_->setExclusive(false);
-    for (QAbstractButton* choice : alarmLevel_->buttons())
-        choice->setChecked(alarmLevel_->id(choice) == s.AlarmLevel);
-    alarmLevel_->setExclusive(true);
+    showChoice(*alarmLevel_, s.AlarmLevel);
     noInitialBeep_->setChecked(!s.InitialBeep);
     noRepeat_->setChecked(s.DeltaTimeRptAlarms >= 1);
     repeatMinutes_->setValue(s.DeltaTimeRptAlarms >= 1 ? s.DeltaTimeRptAlarms : kRepeatMinutesShownWhenOff);
@@ -120,9 +109,7 @@ void SoundPage::applyEnabling() {
     const bool sound = soundActive_->isChecked();
     noSoundBetween_->setEnabled(sound);
     const bool silence = sound && noSoundBetween_->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(silenceStart_), static_cast<QWidget*>(silenceSeparator_),
-                       static_cast<QWidget*>(silenceStop_), static_cast<QWidget*>(utcLabel_)})
-        w->setEnabled(silence);
+    setWidgetsEnabled({silenceStart_, silenceSeparator_, silenceStop_, utcLabel_}, silence);
     alarmGroup_->setEnabled(sound);
     noInitialBeep_->setEnabled(sound);
     noRepeat_->setEnabled(sound);
@@ -137,8 +124,7 @@ void SoundPage::take(OptionsForm& form) const {
     v.StopSilence = minutesOfTime(silenceStop_->time());
     v.SilenceStart = v.StartSilence / double(kMinutesPerDay);
     v.SilenceStop = v.StopSilence / double(kMinutesPerDay);
-    if (alarmLevel_->checkedId() >= 0)
-        v.AlarmLevel = alarmLevel_->checkedId();
+    takeChoice(*alarmLevel_, v.AlarmLevel);
     v.InitialBeep = !noInitialBeep_->isChecked();
     v.DeltaTimeRptAlarms = noRepeat_->isChecked() ? repeatMinutes_->value() : 0;
 }

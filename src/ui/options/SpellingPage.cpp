@@ -1,5 +1,6 @@
 #include "SpellingPage.h"
 
+#include "PageWidgets.h"
 #include "SettingsCodec.h"
 #include "VoiceList.h"
 
@@ -31,8 +32,7 @@ int pitchOfPosition(int position) {
 }
 
 QSlider* makeSlider(QWidget* parent, const char* name, int maximum) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QLatin1String(name));
+    auto* slider = namedWidget<QSlider>(name, Qt::Horizontal, parent);
     slider->setRange(0, maximum);
     slider->setPageStep(maximum / 8);
     return slider;
@@ -41,12 +41,10 @@ QSlider* makeSlider(QWidget* parent, const char* name, int maximum) {
 } // namespace
 
 SpellingPage::SpellingPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
-    choiceGroup_ = new QGroupBox(this);
-    choiceGroup_->setObjectName(QStringLiteral("spellingGroup"));
+    choiceGroup_ = namedWidget<QGroupBox>("spellingGroup", this);
     choices_ = new QButtonGroup(this);
     auto addChoice = [this](Mode mode, const char* name, const QString& caption) {
-        auto* choice = new QRadioButton(caption, choiceGroup_);
-        choice->setObjectName(QLatin1String(name));
+        auto* choice = namedWidget<QRadioButton>(name, caption, choiceGroup_);
         choices_->addButton(choice, static_cast<int>(mode));
         return choice;
     };
@@ -60,16 +58,12 @@ SpellingPage::SpellingPage(const OptionsContext& context, QWidget* parent) : Opt
     choiceRow->addStretch(1);
 
     auto* cwGroup = new QGroupBox(QStringLiteral("CW"), this);
-    speedLabel_ = new QLabel(cwGroup);
-    speedLabel_->setObjectName(QStringLiteral("speedLabel"));
+    speedLabel_ = namedWidget<QLabel>("speedLabel", cwGroup);
     speed_ = makeSlider(cwGroup, "speed", kMaxSpeedPosition);
-    speedValue_ = new QLabel(cwGroup);
-    speedValue_->setObjectName(QStringLiteral("speedValue"));
-    pitchLabel_ = new QLabel(cwGroup);
-    pitchLabel_->setObjectName(QStringLiteral("pitchLabel"));
+    speedValue_ = namedWidget<QLabel>("speedValue", cwGroup);
+    pitchLabel_ = namedWidget<QLabel>("pitchLabel", cwGroup);
     pitch_ = makeSlider(cwGroup, "pitch", kMaxPitchPosition);
-    pitchValue_ = new QLabel(cwGroup);
-    pitchValue_->setObjectName(QStringLiteral("pitchValue"));
+    pitchValue_ = namedWidget<QLabel>("pitchValue", cwGroup);
     // Room for the widest value, so that the sliders do not move while they are dragged.
     const int valueWidth = speedValue_->fontMetrics().horizontalAdvance(QStringLiteral("2200 Hz  "));
     speedValue_->setMinimumWidth(valueWidth);
@@ -83,24 +77,18 @@ SpellingPage::SpellingPage(const OptionsContext& context, QWidget* parent) : Opt
     cw->addWidget(pitchValue_, 1, 2);
     cw->setColumnStretch(1, 1);
 
-    voiceGroup_ = new QGroupBox(this);
-    voiceGroup_->setObjectName(QStringLiteral("voiceGroup"));
+    voiceGroup_ = namedWidget<QGroupBox>("voiceGroup", this);
     auto* callChoice = new QButtonGroup(this);
-    prefixOnly_ = new QRadioButton(voiceGroup_);
-    prefixOnly_->setObjectName(QStringLiteral("prefixOnly"));
-    fullCall_ = new QRadioButton(voiceGroup_);
-    fullCall_->setObjectName(QStringLiteral("fullCall"));
+    prefixOnly_ = namedWidget<QRadioButton>("prefixOnly", voiceGroup_);
+    fullCall_ = namedWidget<QRadioButton>("fullCall", voiceGroup_);
     callChoice->addButton(prefixOnly_);
     callChoice->addButton(fullCall_);
     auto* frequencyChoice = new QButtonGroup(this);
-    band_ = new QRadioButton(voiceGroup_);
-    band_->setObjectName(QStringLiteral("band"));
-    frequency_ = new QRadioButton(voiceGroup_);
-    frequency_->setObjectName(QStringLiteral("frequency"));
+    band_ = namedWidget<QRadioButton>("band", voiceGroup_);
+    frequency_ = namedWidget<QRadioButton>("frequency", voiceGroup_);
     frequencyChoice->addButton(band_);
     frequencyChoice->addButton(frequency_);
-    voices_ = new QComboBox(voiceGroup_);
-    voices_->setObjectName(QStringLiteral("voices"));
+    voices_ = namedWidget<QComboBox>("voices", voiceGroup_);
     voices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* voice = new QGridLayout(voiceGroup_);
     voice->addWidget(prefixOnly_, 0, 0);
@@ -110,8 +98,7 @@ SpellingPage::SpellingPage(const OptionsContext& context, QWidget* parent) : Opt
     voice->addWidget(voices_, 2, 0, 1, 2, Qt::AlignLeft);
     voice->setColumnStretch(2, 1);
 
-    test_ = new QPushButton(this);
-    test_->setObjectName(QStringLiteral("test"));
+    test_ = namedWidget<QPushButton>("test", this);
     auto* testRow = new QHBoxLayout;
     testRow->addWidget(test_);
     testRow->addStretch(1);
@@ -198,16 +185,9 @@ void SpellingPage::applyEnabling() {
     cwRecordings_->setEnabled(sound && folders_.cwRecordings);
     speech_->setEnabled(sound && folders_.voices);
     none_->setEnabled(sound);
-    const bool cw = sound && mode == Mode::CwTone;
-    for (QWidget* w : {static_cast<QWidget*>(speedLabel_), static_cast<QWidget*>(speed_),
-                       static_cast<QWidget*>(speedValue_), static_cast<QWidget*>(pitchLabel_),
-                       static_cast<QWidget*>(pitch_), static_cast<QWidget*>(pitchValue_)})
-        w->setEnabled(cw);
-    const bool voice = sound && mode == Mode::Voice;
-    for (QWidget* w :
-         {static_cast<QWidget*>(prefixOnly_), static_cast<QWidget*>(fullCall_), static_cast<QWidget*>(band_),
-          static_cast<QWidget*>(frequency_), static_cast<QWidget*>(voices_)})
-        w->setEnabled(voice);
+    setWidgetsEnabled({speedLabel_, speed_, speedValue_, pitchLabel_, pitch_, pitchValue_},
+                      sound && mode == Mode::CwTone);
+    setWidgetsEnabled({prefixOnly_, fullCall_, band_, frequency_, voices_}, sound && mode == Mode::Voice);
     test_->setEnabled(sound && mode != Mode::None);
 }
 

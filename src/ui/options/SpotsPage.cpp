@@ -1,5 +1,7 @@
 #include "SpotsPage.h"
 
+#include "PageWidgets.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,15 +16,13 @@ const char* const kKindNames[SpotsPage::kKinds] = {"Dx", "Wwv", "Ann", "Talk", "
 const char* const kKindCaptions[SpotsPage::kKinds] = {"DX", "WWV/WCY", "ANN", "TALK", "CHAT"};
 
 QGroupBox* group(QWidget* parent, const char* name) {
-    auto* box = new QGroupBox(parent);
-    box->setObjectName(QLatin1String(name));
+    auto* box = namedWidget<QGroupBox>(name, parent);
     new QHBoxLayout(box);
     return box;
 }
 
 QCheckBox* kindBox(QGroupBox* group, const QString& name, int kind) {
-    auto* box = new QCheckBox(QLatin1String(kKindCaptions[kind]), group);
-    box->setObjectName(name);
+    auto* box = namedWidget<QCheckBox>(name, QLatin1String(kKindCaptions[kind]), group);
     group->layout()->addWidget(box);
     return box;
 }

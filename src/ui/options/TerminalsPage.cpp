@@ -1,5 +1,8 @@
 #include "TerminalsPage.h"
 
+#include "ChoiceControls.h"
+#include "PageWidgets.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,28 +14,12 @@
 
 namespace veluna {
 
-namespace {
-
-// The choice at index, or no choice when the stored index is none of them.
-void choose(QComboBox* box, int index) {
-    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
-}
-
-// The chosen index; keep when nothing is chosen.
-void takeIndex(const QComboBox* box, std::int32_t& value) {
-    if (box->currentIndex() >= 0)
-        value = box->currentIndex();
-}
-
-} // namespace
-
 TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : OptionsPage(context, parent) {
     terminal1Group_ = new QGroupBox(this);
     interfaceGroup_ = new QGroupBox(terminal1Group_);
     interface_ = new QButtonGroup(this);
     auto addInterface = [this](std::int32_t id, const char* name, const QString& caption) {
-        auto* choice = new QRadioButton(caption, interfaceGroup_);
-        choice->setObjectName(QLatin1String(name));
+        auto* choice = namedWidget<QRadioButton>(name, caption, interfaceGroup_);
         interface_->addButton(choice, id);
         return choice;
     };
@@ -47,8 +34,7 @@ TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : O
     interfaces->addStretch(1);
 
     auto makeChoice = [this](const char* name, QLabel*& label) {
-        auto* box = new QComboBox(terminal1Group_);
-        box->setObjectName(QLatin1String(name));
+        auto* box = namedWidget<QComboBox>(name, terminal1Group_);
         label = new QLabel(terminal1Group_);
         label->setBuddy(box);
         return box;
@@ -57,8 +43,7 @@ TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : O
     port_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     portLabel_->setText(QStringLiteral("Port"));
     speed_ = makeChoice("serialSpeed", speedLabel_);
-    for (const char* baud : {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"})
-        speed_->addItem(QLatin1String(baud));
+    addSerialSpeeds(*speed_);
     parity_ = makeChoice("serialParity", parityLabel_);
     parity_->addItems({QString(), QString(), QString()});
     dataBits_ = makeChoice("serialDataBits", dataBitsLabel_);
@@ -81,8 +66,7 @@ TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : O
     terminal1->addLayout(line, 1);
 
     othersGroup_ = new QGroupBox(this);
-    othersNote_ = new QLabel(othersGroup_);
-    othersNote_->setObjectName(QStringLiteral("otherTerminalsNote"));
+    othersNote_ = namedWidget<QLabel>("otherTerminalsNote", othersGroup_);
     othersNote_->setWordWrap(true);
     auto* others = new QVBoxLayout(othersGroup_);
     others->addWidget(othersNote_);
@@ -109,28 +93,18 @@ TerminalsPage::TerminalsPage(const OptionsContext& context, QWidget* parent) : O
 
 void TerminalsPage::fill() {
     const TSettings& s = settings();
-    // An interface outside the three choices shows none of them.
-    interface_->setExclusive(false);
-    for (QAbstractButton* choice : interface_->buttons())
-        choice->setChecked(interface_->id(choice) == s.Interface);
-    interface_->setExclusive(true);
+    showChoice(*interface_, s.Interface);
 
     portItems_.clear();
-    port_->clear();
-    int chosen = -1;
-    for (const SerialPortChoice& p : context().serialPorts) {
-        if (chosen < 0 && p.number == s.COMPortNr)
-            chosen = static_cast<int>(portItems_.size());
+    for (const SerialPortChoice& p : context().serialPorts)
         portItems_.push_back(p.item());
-        port_->addItem(context().text.toDisplay(portItems_.back()));
-    }
-    port_->setCurrentIndex(chosen);
+    showSerialPorts(*port_, context().serialPorts, context().text, s.COMPortNr);
 
-    choose(speed_, s.SerialBaudIndex);
-    choose(parity_, s.SerialParityIndex);
-    choose(dataBits_, s.SerialDataBitsIndex);
-    choose(stopBits_, s.SerialStopBitsIndex);
-    choose(flow_, s.SerialFlowIndex);
+    showChoice(*speed_, s.SerialBaudIndex);
+    showChoice(*parity_, s.SerialParityIndex);
+    showChoice(*dataBits_, s.SerialDataBitsIndex);
+    showChoice(*stopBits_, s.SerialStopBitsIndex);
+    showChoice(*flow_, s.SerialFlowIndex);
     applyEnabling();
 }
 
@@ -143,25 +117,19 @@ bool TerminalsPage::serialChosen() const {
 }
 
 void TerminalsPage::applyEnabling() {
-    const bool serial = serialChosen();
-    for (QWidget* w :
-         {static_cast<QWidget*>(portLabel_), static_cast<QWidget*>(port_), static_cast<QWidget*>(speedLabel_),
-          static_cast<QWidget*>(speed_), static_cast<QWidget*>(parityLabel_), static_cast<QWidget*>(parity_),
-          static_cast<QWidget*>(dataBitsLabel_), static_cast<QWidget*>(dataBits_),
-          static_cast<QWidget*>(stopBitsLabel_), static_cast<QWidget*>(stopBits_),
-          static_cast<QWidget*>(flowLabel_), static_cast<QWidget*>(flow_)})
-        w->setEnabled(serial);
+    setWidgetsEnabled({portLabel_, port_, speedLabel_, speed_, parityLabel_, parity_, dataBitsLabel_,
+                       dataBits_, stopBitsLabel_, stopBits_, flowLabel_, flow_},
+                      serialChosen());
 }
 
 void TerminalsPage::take(OptionsForm& form) const {
     TSettings& v = form.values;
-    if (interface_->checkedId() >= 0)
-        v.Interface = interface_->checkedId();
-    takeIndex(speed_, v.SerialBaudIndex);
-    takeIndex(parity_, v.SerialParityIndex);
-    takeIndex(dataBits_, v.SerialDataBitsIndex);
-    takeIndex(stopBits_, v.SerialStopBitsIndex);
-    takeIndex(flow_, v.SerialFlowIndex);
+    takeChoice(*interface_, v.Interface);
+    takeChoice(*speed_, v.SerialBaudIndex);
+    takeChoice(*parity_, v.SerialParityIndex);
+    takeChoice(*dataBits_, v.SerialDataBitsIndex);
+    takeChoice(*stopBits_, v.SerialStopBitsIndex);
+    takeChoice(*flow_, v.SerialFlowIndex);
     form.portsChanged = portsChanged_;
     form.comPortCount = port_->count();
     const int index = port_->currentIndex();

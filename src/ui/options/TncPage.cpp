@@ -1,5 +1,7 @@
 #include "TncPage.h"
 
+#include "PageWidgets.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,8 +32,7 @@ std::string storedLines(const std::string& edited) {
 }
 
 QPlainTextEdit* makeEditor(QWidget* parent, const char* name) {
-    auto* editor = new QPlainTextEdit(parent);
-    editor->setObjectName(QLatin1String(name));
+    auto* editor = namedWidget<QPlainTextEdit>(name, parent);
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor->setTabChangesFocus(true);
     return editor;

@@ -46,9 +46,7 @@ protected:
     }
 
     template <typename Widget> static Widget* child(const QWidget& page, const char* name) {
-        auto* w = page.findChild<Widget*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << "no control " << name;
-        return w;
+        return &control<Widget>(page, QLatin1String(name));
     }
 
     // The operator picks item index of a list, as a mouse choice does it.

@@ -4,6 +4,7 @@
 
 #include <QSerialPortInfo>
 #include <algorithm>
+#include <optional>
 
 namespace veluna {
 
@@ -20,33 +21,43 @@ std::vector<std::string> machinePorts() {
     return paths;
 }
 
+// The device of number: the one the store names for it, else the machine's port of that rank.
+std::string deviceOf(std::int32_t number, const std::optional<std::string>& stored,
+                     const std::vector<std::string>& machine) {
+    if (stored && !stored->empty())
+        return *stored;
+    if (number < 1 || static_cast<std::size_t>(number) > machine.size())
+        return {};
+    return machine[static_cast<std::size_t>(number - 1)];
+}
+
 } // namespace
 
 std::string SerialDeviceMap::devicePath(std::int32_t number) const {
-    return devicePath(number, machinePorts());
-}
-
-std::string SerialDeviceMap::devicePath(std::int32_t number, const std::vector<std::string>& machine) const {
+    std::optional<std::string> stored;
     if (auto key = store_.open(false)) {
-        const auto stored = key->readString(storeName(number));
+        stored = key->readString(storeName(number));
         key->close();
-        if (stored && !stored->empty())
-            return *stored;
     }
-    if (number < 1)
-        return {};
-    const auto index = static_cast<std::size_t>(number - 1);
-    return index < machine.size() ? machine[index] : std::string();
+    return deviceOf(number, stored, machinePorts());
 }
 
 std::vector<SerialPortChoice> SerialDeviceMap::choices() const {
     // Numbers beyond the machine's ports count only when the store maps them; the operator's own mappings
-    // rarely go past a few dozen.
+    // rarely go past a few dozen. The store is read once for all of them (the list is filled on the event
+    // loop).
     constexpr std::int32_t kMappedNumbers = 32;
     const std::vector<std::string> machine = machinePorts();
+    const auto last = std::max(static_cast<std::int32_t>(machine.size()), kMappedNumbers);
+    std::vector<std::optional<std::string>> stored(static_cast<std::size_t>(last) + 1);
+    if (auto key = store_.open(false)) {
+        for (std::int32_t n = 1; n <= last; ++n)
+            stored[static_cast<std::size_t>(n)] = key->readString(storeName(n));
+        key->close();
+    }
     std::vector<SerialPortChoice> list;
-    for (std::int32_t n = 1; n <= std::max(static_cast<std::int32_t>(machine.size()), kMappedNumbers); ++n) {
-        std::string device = devicePath(n, machine);
+    for (std::int32_t n = 1; n <= last; ++n) {
+        std::string device = deviceOf(n, stored[static_cast<std::size_t>(n)], machine);
         if (!device.empty())
             list.push_back({n, std::move(device)});
     }

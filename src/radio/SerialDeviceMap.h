@@ -26,8 +26,6 @@ public:
     static std::string storeName(std::int32_t number) { return "SerialDevice" + std::to_string(number); }
 
 private:
-    std::string devicePath(std::int32_t number, const std::vector<std::string>& machinePorts) const;
-
     SettingsStore& store_;
 };
 

@@ -1,0 +1,70 @@
+// What the options dialog costs on the event loop: filling its eighteen pages from the settings (at start-up
+// and at every close), showing it (working state, language and voice lists, the machine's serial ports) and
+// OK with nothing changed (the sixteen groups written to the store). Prints the median and the longest of
+// each over the rounds, in milliseconds.
+// Usage: options_dialog_bench DATA_FOLDER [ROUNDS]
+
+#include "MainWindow.h"
+#include "OptionsDialog.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <vector>
+
+using namespace veluna;
+
+namespace {
+
+void report(const char* what, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    std::cout << what << ": median " << ms[ms.size() / 2] << " ms, longest " << ms.back() << " ms\n";
+}
+
+double timed(const std::function<void()>& step) {
+    QElapsedTimer t;
+    t.start();
+    step();
+    QApplication::processEvents();
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: options_dialog_bench DATA_FOLDER [ROUNDS]" << std::endl;
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const int rounds = argc == 3 ? std::max(1, std::atoi(argv[2])) : 20;
+    QTemporaryDir store;
+    EngineOptions options;
+    options.dataFolder = argv[1];
+    options.storeFile = std::filesystem::path(store.path().toStdString()) / "settings.sqlite";
+    MainWindow window(options);
+    if (auto fatal = window.startUp()) {
+        std::cerr << *fatal << std::endl;
+        return 1;
+    }
+    window.setConfirmExit(false);
+    window.show();
+    OptionsDialog& dialog = *window.optionsDialog();
+    std::vector<double> fill, show, ok;
+    for (int i = 0; i < rounds; ++i) {
+        fill.push_back(timed([&] { dialog.fillOptionControls(); }));
+        show.push_back(timed([&] { window.openOptions(); }));
+        ok.push_back(timed([&] { dialog.confirmOptions(); }));
+    }
+    report("fill the pages", fill);
+    report("show the dialog", show);
+    report("OK, nothing changed", ok);
+    window.close();
+    return 0;
+}

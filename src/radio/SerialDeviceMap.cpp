@@ -8,10 +8,7 @@
 
 namespace veluna {
 
-namespace {
-
-// The machine's serial ports sorted by port name: number n is the n-th of them.
-std::vector<std::string> machinePorts() {
+std::vector<std::string> SerialDeviceMap::machinePorts() {
     auto ports = QSerialPortInfo::availablePorts();
     std::sort(ports.begin(), ports.end(),
               [](const QSerialPortInfo& a, const QSerialPortInfo& b) { return a.portName() < b.portName(); });
@@ -20,6 +17,8 @@ std::vector<std::string> machinePorts() {
         paths.push_back(p.systemLocation().toStdString());
     return paths;
 }
+
+namespace {
 
 // The device of number: the one the store names for it, else the machine's port of that rank.
 std::string deviceOf(std::int32_t number, const std::optional<std::string>& stored,
@@ -42,12 +41,10 @@ std::string SerialDeviceMap::devicePath(std::int32_t number) const {
     return deviceOf(number, stored, machinePorts());
 }
 
-std::vector<SerialPortChoice> SerialDeviceMap::choices() const {
+std::vector<SerialPortChoice> SerialDeviceMap::choices(const std::vector<std::string>& machine) const {
     // Numbers beyond the machine's ports count only when the store maps them; the operator's own mappings
-    // rarely go past a few dozen. The store is read once for all of them (the list is filled on the event
-    // loop).
+    // rarely go past a few dozen. The store is read once for all of them.
     constexpr std::int32_t kMappedNumbers = 32;
-    const std::vector<std::string> machine = machinePorts();
     const auto last = std::max(static_cast<std::int32_t>(machine.size()), kMappedNumbers);
     std::vector<std::optional<std::string>> stored(static_cast<std::size_t>(last) + 1);
     if (auto key = store_.open(false)) {

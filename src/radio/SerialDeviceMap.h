@@ -20,8 +20,13 @@ public:
 
     // The device path of port number; empty when there is none.
     std::string devicePath(std::int32_t number) const;
-    // Every number that stands for a device, in order: the machine's ports and the numbers the store maps.
-    std::vector<SerialPortChoice> choices() const;
+    // Every number that stands for a device, in order: the machine's ports (as machinePorts() lists them)
+    // and the numbers the store maps.
+    std::vector<SerialPortChoice> choices(const std::vector<std::string>& machine) const;
+
+    // The device paths of the machine's serial ports sorted by port name: number n is the n-th of them.
+    // Looking at every tty of the system takes a while; it may run on any thread.
+    static std::vector<std::string> machinePorts();
 
     static std::string storeName(std::int32_t number) { return "SerialDevice" + std::to_string(number); }
 

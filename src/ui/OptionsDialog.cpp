@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace veluna {
 
@@ -95,6 +96,8 @@ OptionsDialog::OptionsDialog(Engine& engine, const ByteText& text, UserNotifier&
     cancel_ = buttons->addButton(QDialogButtonBox::Cancel);
     cancel_->setObjectName(QStringLiteral("cancel"));
     connect(ok_, &QPushButton::clicked, this, &OptionsDialog::confirmOptions);
+    connect(&portScan_, &QFutureWatcher<std::vector<std::string>>::finished, this,
+            &OptionsDialog::serialPortsScanned);
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 
     connect(pageList_, &QListWidget::currentRowChanged, stack_, &QStackedWidget::setCurrentIndex);
@@ -109,12 +112,32 @@ OptionsDialog::OptionsDialog(Engine& engine, const ByteText& text, UserNotifier&
     setCurrentPage(OptionsPageId::General);
 }
 
-OptionsDialog::~OptionsDialog() = default;
+OptionsDialog::~OptionsDialog() {
+    portScan_.waitForFinished();
+}
 
 void OptionsDialog::fillOptionControls() {
-    context_.serialPorts = SerialDeviceMap(engine_.store()).choices();
+    context_.serialPorts = SerialDeviceMap(engine_.store()).choices(machinePorts_);
     for (OptionsPage* p : pages_)
         p->fill();
+    scanSerialPorts();
+}
+
+void OptionsDialog::scanSerialPorts() {
+    if (!portScan_.isRunning())
+        portScan_.setFuture(QtConcurrent::run(&SerialDeviceMap::machinePorts));
+}
+
+void OptionsDialog::serialPortsScanned() {
+    const std::vector<std::string> found = portScan_.result();
+    if (found == machinePorts_)
+        return;
+    machinePorts_ = found;
+    if (isVisible())
+        return;
+    context_.serialPorts = SerialDeviceMap(engine_.store()).choices(machinePorts_);
+    page(OptionsPageId::Terminals).fill();
+    page(OptionsPageId::Cat).fill();
 }
 
 void OptionsDialog::showOptions(QWidget& main, OptionsPageId page) {

@@ -9,8 +9,11 @@
 #include "OptionsContext.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QPushButton;
 class QListWidget;
@@ -56,6 +59,10 @@ protected:
 
 private:
     void checkPorts(PortChoice choice);
+    // Looks at the machine's serial ports away from the event loop; the port lists follow while the dialog
+    // is hidden, otherwise at its next filling.
+    void scanSerialPorts();
+    void serialPortsScanned();
 
     Engine& engine_;
     UserNotifier& notifier_;
@@ -68,6 +75,8 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     bool closeBlocked_ = false;
+    std::vector<std::string> machinePorts_;
+    QFutureWatcher<std::vector<std::string>> portScan_;
 };
 
 } // namespace veluna

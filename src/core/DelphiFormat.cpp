@@ -7,8 +7,25 @@ namespace veluna {
 
 namespace {
 
+// Widths, precisions and argument indexes come from language files that travel between users: anything
+// larger than this makes the whole format unusable rather than building a huge text.
+constexpr int kLargestFormatNumber = 64;
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// Reads the digit run starting at pos and moves pos past it. No digits give -1; a run worth more than
+// kLargestFormatNumber gives no value.
+std::optional<int> readFormatNumber(std::string_view format, std::size_t& pos) {
+    int number = -1;
+    while (pos < format.size() && isDigit(format[pos])) {
+        number = (number < 0 ? 0 : number * 10) + (format[pos] - '0');
+        if (number > kLargestFormatNumber)
+            return std::nullopt;
+        ++pos;
+    }
+    return number;
 }
 
 std::string withThousands(const std::string& fixed, std::string_view separator) {
@@ -29,9 +46,13 @@ std::string withThousands(const std::string& fixed, std::string_view separator) 
 }
 
 std::string printfNumber(const char* format, int precision, double value) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, format, precision, value);
-    return buf;
+    const int length = std::snprintf(nullptr, 0, format, precision, value);
+    if (length <= 0)
+        return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, precision, value);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
 }
 
 } // namespace
@@ -59,11 +80,11 @@ std::optional<std::string> formatWithNumber(std::string_view format, double valu
         // [index ":"] ["-"] [width] ["." precision] type
         int argIndex = nextArg;
         std::size_t j = i;
-        int number = -1;
-        while (j < format.size() && isDigit(format[j]))
-            ++j;
+        const auto leading = readFormatNumber(format, j);
+        if (!leading)
+            return std::nullopt;
         if (j < format.size() && format[j] == ':' && j > i) {
-            argIndex = std::stoi(std::string(format.substr(i, j - i)));
+            argIndex = *leading;
             i = j + 1;
         }
         bool leftAlign = false;
@@ -73,23 +94,19 @@ std::optional<std::string> formatWithNumber(std::string_view format, double valu
         }
         if (i < format.size() && format[i] == '*')
             return std::nullopt; // a width taken from the arguments needs an integer
-        j = i;
-        while (j < format.size() && isDigit(format[j]))
-            ++j;
-        if (j > i)
-            number = std::stoi(std::string(format.substr(i, j - i)));
-        const int width = number < 0 ? 0 : number;
-        i = j;
+        const auto number = readFormatNumber(format, i);
+        if (!number)
+            return std::nullopt;
+        const int width = *number < 0 ? 0 : *number;
         int precision = -1;
         if (i < format.size() && format[i] == '.') {
             ++i;
             if (i < format.size() && format[i] == '*')
                 return std::nullopt;
-            j = i;
-            while (j < format.size() && isDigit(format[j]))
-                ++j;
-            precision = j > i ? std::stoi(std::string(format.substr(i, j - i))) : 0;
-            i = j;
+            const auto digits = readFormatNumber(format, i);
+            if (!digits)
+                return std::nullopt;
+            precision = *digits < 0 ? 0 : *digits;
         }
         if (i >= format.size())
             return std::nullopt;
@@ -119,9 +136,10 @@ std::optional<std::string> formatWithNumber(std::string_view format, double valu
         default:
             return std::nullopt; // d, u, x, s, p or an unknown letter cannot show a real number
         }
-        if (static_cast<int>(text.size()) < width)
-            text = leftAlign ? text + std::string(width - text.size(), ' ')
-                             : std::string(width - text.size(), ' ') + text;
+        const auto fieldWidth = static_cast<std::size_t>(width);
+        if (text.size() < fieldWidth)
+            text = leftAlign ? text + std::string(fieldWidth - text.size(), ' ')
+                             : std::string(fieldWidth - text.size(), ' ') + text;
         out += text;
     }
     return out;

@@ -56,6 +56,35 @@ TEST(LanguageText, LotwCountUsesTheEntryOrTheBuiltInFormat) {
     }
 }
 
+TEST(LanguageText, LotwCountFallsBackOnOversizedNumbersInTheFormat) {
+    // Language files come from other users: a width, precision or index too large to be meant gives the
+    // built-in text instead of a huge text or an error.
+    const char* const entries[] = {
+        "%99999999999n",        // past the range of an int
+        "%1999999999n",         // two thousand million blanks
+        "%.99999999999n",       // precision past the range of an int
+        "%.200n",               // a precision no count needs
+        "%-65.0n",              // left-aligned, one past the limit
+        "%99999999999:.0n",     // argument index past the range of an int
+        "%0000000000000065.0n", // leading zeros do not hide the value
+    };
+    for (const char* entry : entries) {
+        LanguageText t;
+        t.set(171, entry);
+        std::string text;
+        EXPECT_NO_THROW(text = t.lotwCountText(123456)) << entry;
+        EXPECT_EQ(text, "(123,456 known callsigns)") << entry;
+    }
+}
+
+TEST(DelphiFormat, WidthAndPrecisionUpToTheLimitStillWork) {
+    EXPECT_EQ(veluna::formatWithNumber("%64.0n|", 5).value(), std::string(63, ' ') + "5|");
+    EXPECT_EQ(veluna::formatWithNumber("%-64.0n|", 5).value(), "5" + std::string(63, ' ') + "|");
+    const std::string wide = veluna::formatWithNumber("%.64f", 1e300).value();
+    EXPECT_EQ(wide.size(), 301u + 1u + 64u); // all 301 digits, the point and 64 decimals: nothing cut
+    EXPECT_EQ(wide.substr(0, 5), "10000");
+}
+
 TEST(DelphiFormat, ThousandsSeparatorAndNegativeNumbers) {
     EXPECT_EQ(veluna::formatWithNumber("%.0n", 999, ".").value(), "999");
     EXPECT_EQ(veluna::formatWithNumber("%.0n", 1000, ".").value(), "1.000");

@@ -101,7 +101,7 @@ void ScriptRunner::sendTx(const std::string& raw) {
     const std::string text = expandStoredEsc(raw);
     const bool command = isCommand(text);
     const bool connect = command && text.size() >= 2 && upperChar(text[1]) == 'C';
-    const bool answersPassword = awaited_.find("assword") != std::string::npos;
+    const bool answersPassword = findNoCase(awaited_, "assword") != std::string::npos;
     const int n = terminal_;
     send_.OutgoingLine = text;
 

@@ -58,6 +58,26 @@ TEST(ScriptRunner, LoginDialogueWithTheAnswerToThePasswordPromptKeptFromTheTermi
     EXPECT_EQ(rig.receive.connection(3).InactivityCount, 0);
 }
 
+TEST(ScriptRunner, TheAnswerToAPasswordPromptIsKeptFromTheTerminalWhateverTheCaseOfThePrompt) {
+    for (const char* prompt : {"PASSWORD:", "password:", "PassWord", "ASSWORD"}) {
+        LinkRig rig;
+        rig.writeScript("login", std::string("TERM 2\r\nTX ESC C 192.0.2.10:7300\r\nRX ") + prompt +
+                                     "\r\nTX secret\r\nRX >\r\n");
+        rig.waiter.onDelay = [&](int step) {
+            FakeSocket& s = rig.socket(2);
+            if (step == 1) {
+                rig.connect(2);
+                rig.scripts.received(2, "Password: ");
+            } else if (s.written == "secret\r\n") {
+                s.written.clear();
+                rig.scripts.received(2, "F5XYZ de NODE-A >");
+            }
+        };
+        EXPECT_TRUE(rig.scripts.RunScript("login")) << prompt;
+        EXPECT_TRUE(rig.rowsOf(2).empty()) << prompt;
+    }
+}
+
 TEST(ScriptRunner, TermOnAConnectedTerminalStopsTheScript) {
     LinkRig rig;
     rig.current = 2;

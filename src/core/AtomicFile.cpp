@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,16 +41,35 @@ void syncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// Creates a new temporary file beside `file` under a name nobody can foresee. The create is exclusive and
+// follows no link, so a file or a symbolic link planted in the folder is never written through; a name
+// already taken is tried again with another one. Returns the open descriptor, or -1 with errno set.
+int createTemporaryBeside(const std::filesystem::path& file, mode_t mode, std::filesystem::path& tmp) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix = ".tmp.";
+        for (int i = 0; i < 8; ++i)
+            suffix += kLetters[pick(random)];
+        tmp = file;
+        tmp += suffix;
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1; // errno is still EEXIST
+}
+
 bool replaceWith(const std::filesystem::path& file, std::string_view content, std::string* error) {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
     mode_t mode = 0644;
     struct stat st {};
     if (::stat(file.c_str(), &st) == 0)
         mode = st.st_mode & 07777;
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    std::filesystem::path tmp;
+    const int fd = createTemporaryBeside(file, mode, tmp);
     if (fd < 0)
-        return fail(error, "cannot create " + tmp.string());
+        return fail(error, "cannot create a temporary file beside " + file.string());
     if (!writeAll(fd, content) || ::fsync(fd) != 0) {
         const int saved = errno;
         ::close(fd);

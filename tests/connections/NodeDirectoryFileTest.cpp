@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <set>
+#include <sys/resource.h>
 
 using namespace veluna;
 using namespace veluna::testing;
@@ -16,8 +18,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// While it lives, no file of this process can grow past `bytes` (0: no limit is set): writes past it fail
+// with EFBIG instead of raising SIGXFSZ. Lets a test make one write fail while a smaller one goes through.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : active_(bytes > 0) {
+        if (!active_)
+            return;
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        if (!active_)
+            return;
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    bool active_;
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
 struct Folder {
     TempDir dir;
+    rlim_t writeLimit = 0; // the largest file size during the run under test (0: none)
     RecordingNotifier notifier;
     NodeDirectoryFile file{dir.path(), notifier};
     NodeDirectory directory;
@@ -102,7 +133,7 @@ TEST(NodeDirectoryFile, FailedSaveIsReportedAndChangesNothing) {
     f.put("TELNET.DAT", "three-nodes.DAT");
     ASSERT_TRUE(f.file.LoadNodeDirectory(f.directory));
     f.directory.editCell(1, NodeColumn::Name, "CHANGED");
-    f.block("TELNET.DAT.tmp");
+    f.block("TELNET.BAK");
 
     EXPECT_FALSE(f.file.SaveNodeDirectory(f.directory));
     ASSERT_EQ(f.notifier.shown().size(), 1u);
@@ -196,8 +227,10 @@ TEST(NodeDirectoryFile, StartupEndsTheRunWhenTheFilesCannotBeSetUp) {
          "Unable to rename the old TELNET.DAT to TELNET.SAV, conversion failed !"},
         {"the converted file cannot be written",
          [](Folder& f) {
+             // The copy to TELNET.SAV has the older file's size and goes through; the converted file,
+             // longer records, cannot be written.
              f.put("TELNET.DAT", "older-form.DAT");
-             f.block("TELNET.DAT.tmp");
+             f.writeLimit = fs::file_size(f / "TELNET.DAT");
          },
          NodeDirectoryFile::kConversionWriteFailed},
     };
@@ -206,7 +239,12 @@ TEST(NodeDirectoryFile, StartupEndsTheRunWhenTheFilesCannotBeSetUp) {
         c.prepare(f);
         const std::string datBefore = f.content("TELNET.DAT");
         const std::string rawBefore = f.content("TELNET.RAW");
-        EXPECT_EQ(f.file.checkAtStartup(f.directory), c.text) << c.what;
+        std::optional<std::string> result;
+        {
+            const FileSizeLimit limit(f.writeLimit);
+            result = f.file.checkAtStartup(f.directory);
+        }
+        EXPECT_EQ(result, c.text) << c.what;
         ASSERT_EQ(f.notifier.shown().size(), 1u) << c.what;
         EXPECT_EQ(f.notifier.shown()[0], (Box{BoxKind::Error, c.text})) << c.what;
         // Nothing the operator had is lost.

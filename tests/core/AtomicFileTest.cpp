@@ -25,3 +25,37 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(veluna::writeFileAtomically(file, "data", &error));
     EXPECT_NE(error.find("cannot create"), std::string::npos);
 }
+
+TEST(AtomicFile, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
+    TempDir dir;
+    const auto victim = dir / "victim";
+    writeBytes(victim, "precious");
+    const auto file = dir / "DXCC.DAT";
+    const auto bak = dir / "DXCC.BAK";
+    writeBytes(file, "old");
+    for (const char* name : {"DXCC.DAT.tmp", "DXCC.BAK.tmp"})
+        std::filesystem::create_symlink(victim, dir / name);
+    std::string error;
+    ASSERT_TRUE(veluna::writeFileAtomically(file, "new", &error, bak)) << error;
+    EXPECT_EQ(readBytes(victim), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(readBytes(bak), "old");
+    // Nothing but the file, its backup, the victim and the two planted links is left in the folder.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 5u);
+}
+
+TEST(AtomicFile, TheReplacementKeepsTheModeOfTheFileItReplaces) {
+    TempDir dir;
+    const auto file = dir / "Settings";
+    writeBytes(file, "old");
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::string error;
+    ASSERT_TRUE(veluna::writeFileAtomically(file, "new", &error)) << error;
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}

@@ -80,10 +80,36 @@ bool createPrivateFile(const std::filesystem::path& file, std::string* error) {
     return true;
 }
 
+// Takes group and other permissions away from the store, and from its folder when the folder is the
+// program's own (a folder the operator chose for the store may hold other things and is left as it is).
+// Returns a text for the operator when the store could be read by other users before; empty otherwise.
+std::string makePrivate(const std::filesystem::path& file, bool ownFolder) {
+    if (ownFolder) {
+        const auto dir = file.parent_path();
+        struct stat dirStat {};
+        if (::stat(dir.c_str(), &dirStat) == 0 && (dirStat.st_mode & 077) != 0)
+            ::chmod(dir.c_str(), dirStat.st_mode & 0700);
+    }
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || (st.st_mode & 077) == 0)
+        return {};
+    const bool othersCouldRead = (st.st_mode & 044) != 0;
+    const bool madePrivate = ::chmod(file.c_str(), st.st_mode & 0600) == 0;
+    if (!othersCouldRead)
+        return {};
+    if (!madePrivate)
+        return "the settings store " + file.string() +
+               " can be read by other users of this machine and cannot be made private: " +
+               std::strerror(errno);
+    return "the settings store " + file.string() +
+           " could be read by other users of this machine; it is now private to you. Change the node "
+           "passwords it holds if others may have read them";
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file, SecretVault* vault)
-    : file_(std::move(file)), vault_(vault) {}
+    : file_(std::move(file)), vault_(vault), inOwnFolder_(file_ == defaultPath()) {}
 
 std::filesystem::path SettingsStore::defaultPath() {
     std::filesystem::path base;
@@ -158,6 +184,12 @@ std::unique_ptr<SettingsKey> SettingsStore::open(bool create) {
             return fail(std::string("cannot be prepared (") + sqlite3_errmsg(db) + ")");
     } else if (appId != kApplicationId) {
         return fail("is a database of another program");
+    }
+    // Only a file known to be a store is touched. One made by another means (restored from a copy, created
+    // empty) is made private as well; the operator hears once that it was not.
+    if (std::string exposure = makePrivate(file_, inOwnFolder_); !exposure.empty() && !exposureReported_) {
+        error_ = std::move(exposure);
+        exposureReported_ = true;
     }
     return std::unique_ptr<SettingsKey>(new SettingsKey(db, vault_));
 }

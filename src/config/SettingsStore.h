@@ -34,7 +34,9 @@ public:
     bool exists() const;
 
     // Opens the key, creating the file when create is set; empty when it cannot be opened. error() then says
-    // why, once per failure.
+    // why, once per failure. Every open makes the store private to its owner (0600, and 0700 for the
+    // program's own folder); the first open that finds it was readable by others says so in error() while
+    // still giving the key.
     std::unique_ptr<SettingsKey> open(bool create = true);
     const std::string& error() const { return error_; }
 
@@ -48,6 +50,8 @@ private:
     std::filesystem::path file_;
     SecretVault* vault_;
     std::string error_;
+    bool inOwnFolder_;
+    bool exposureReported_ = false;
 };
 
 // An open key: one transaction on the store, committed when the key is closed or destroyed.

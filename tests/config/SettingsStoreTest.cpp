@@ -2,6 +2,7 @@
 #include "SecretVault.h"
 #include "TempDir.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <sqlite3.h>
@@ -62,6 +63,60 @@ TEST(SettingsStore, NewFileIsPrivateToItsOwner) {
     struct stat st {};
     ASSERT_EQ(::stat(store.path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+namespace {
+unsigned modeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+} // namespace
+
+TEST(SettingsStore, AnExistingStoreIsMadePrivateAndAReadableOneIsSaidOnce) {
+    struct Case {
+        unsigned modeBefore;
+        bool said;
+    };
+    const Case cases[] = {{0644, true}, {0640, true}, {0604, true}, {0620, false}, {0600, false}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        const auto file = dir / "settings.sqlite";
+        ASSERT_TRUE(SettingsStore(file).open());
+        ::chmod(file.c_str(), c.modeBefore); // restored from a copy, say
+        ::chmod(dir.path().c_str(), 0755);
+
+        SettingsStore store(file);
+        auto key = store.open();
+        ASSERT_TRUE(key) << std::oct << c.modeBefore;
+        EXPECT_EQ(modeOf(file), 0600u) << std::oct << c.modeBefore;
+        EXPECT_EQ(store.error().find("could be read by other users") != std::string::npos, c.said)
+            << std::oct << c.modeBefore << ": " << store.error();
+        key.reset();
+
+        ::chmod(file.c_str(), c.modeBefore); // opened a second time in the same run: not said again
+        EXPECT_TRUE(store.open());
+        EXPECT_EQ(store.error(), "");
+        EXPECT_EQ(modeOf(file), 0600u);
+        EXPECT_EQ(modeOf(dir.path()), 0755u); // a folder chosen by the operator is left as it is
+    }
+}
+
+TEST(SettingsStore, TheProgramsOwnFolderIsMadePrivateOnEveryOpen) {
+    TempDir dir;
+    const char* previous = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = previous ? previous : "";
+    ::setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    SettingsStore store(SettingsStore::defaultPath());
+    ASSERT_TRUE(store.open());
+    const auto folder = store.path().parent_path();
+    EXPECT_EQ(modeOf(folder), 0700u);
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_TRUE(store.open());
+    EXPECT_EQ(modeOf(folder), 0700u);
+    if (previous)
+        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(SettingsStore, AFileThatIsNotADatabaseIsLeftUntouched) {

@@ -10,16 +10,14 @@
 #include "SettingsWriters.h"
 #include "TSettings.h"
 #include "UserNotifier.h"
-
-#include <fstream>
+#include "WholeFile.h"
 
 namespace veluna {
 
 namespace {
 
-bool opens(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return in.good();
+std::string unreadableText(const std::string& fileName, const std::string& reason) {
+    return "Unable to read " + fileName + " (" + reason + "), can't start VELUNA";
 }
 
 std::optional<std::string> fatal(UserNotifier& notifier, const std::string& text) {
@@ -66,10 +64,18 @@ std::optional<std::string> checkIota(DataFileCheckContext& c) {
 std::optional<std::string> seedDatFromRaw(const std::filesystem::path& folder, const std::string& name,
                                           const std::string& missingText) {
     const auto dat = folder / (name + ".DAT");
-    if (opens(dat))
+    std::string reason;
+    switch (probeDataFile(dat, &reason)) {
+    case DataFileState::Readable:
         return std::nullopt;
+    case DataFileState::Unreadable:
+        // The operator's own file is there: it is never overwritten by the seed.
+        return unreadableText(name + ".DAT", reason);
+    case DataFileState::Missing:
+        break;
+    }
     const auto raw = folder / (name + ".RAW");
-    if (!opens(raw))
+    if (probeDataFile(raw) != DataFileState::Readable)
         return missingText;
     std::error_code ec;
     std::filesystem::rename(raw, dat, ec);
@@ -79,17 +85,33 @@ std::optional<std::string> seedDatFromRaw(const std::filesystem::path& folder, c
 }
 
 std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
+    // An archive that is there but cannot be read is kept as it is: only a missing one is seeded or created.
+    for (ArchiveKind kind : kArchiveKinds) {
+        const std::string fileName = archiveBaseName(kind) + ".DAT";
+        std::string reason;
+        if (probeDataFile(c.dataFolder / fileName, &reason) == DataFileState::Unreadable)
+            return fatal(c.notifier, unreadableText(fileName, reason));
+    }
     if (auto failed = checkArchivesAtStartup(c.dataFolder))
         return fatal(c.notifier, *failed);
 
-    if (!opens(c.dataFolder / "COUNTRY.DAT"))
+    std::string reason;
+    switch (probeDataFile(c.dataFolder / "COUNTRY.DAT", &reason)) {
+    case DataFileState::Missing:
         return fatal(c.notifier, "File not found: COUNTRY.DAT, can't start VELUNA");
+    case DataFileState::Unreadable:
+        return fatal(c.notifier, unreadableText("COUNTRY.DAT", reason));
+    case DataFileState::Readable:
+        break;
+    }
     c.countryPrefixes.LoadCountryPrefixes(c.dataFolder / "COUNTRY.DAT");
 
     if (auto failed = datOrRaw(c.dataFolder, "DXCC",
                                "Missing files: DXCC.DAT or DXCC.RAW, can't start VELUNA", c.notifier))
         return failed;
-    c.parts.dxcc().LoadDxcc(c.dataFolder);
+    std::string error;
+    if (!c.parts.dxcc().LoadDxcc(c.dataFolder, &error))
+        return fatal(c.notifier, error + ", can't start VELUNA");
 
     if (auto failed = checkIota(c))
         return failed;

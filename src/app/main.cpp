@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "CommandLineRunner.h"
+#include "GuardedApplication.h"
 #include "KeychainVault.h"
 #include "SettingsStore.h"
 #include "WindowRunner.h"
@@ -29,8 +30,11 @@ int main(int argc, char** argv) {
         std::cerr << "veluna: no display, running headless (as with --headless)" << std::endl;
         line.mode = veluna::RunMode::Headless;
     }
-    std::unique_ptr<QCoreApplication> app =
-        window ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (window)
+        app = std::make_unique<veluna::GuardedApplication<QApplication>>(argc, argv, std::cerr);
+    else
+        app = std::make_unique<veluna::GuardedApplication<QCoreApplication>>(argc, argv, std::cerr);
     std::unique_ptr<veluna::KeychainVault> vault;
     if (line.mode != veluna::RunMode::Version) {
         const auto store = line.storeFile.empty() ? veluna::SettingsStore::defaultPath() : line.storeFile;

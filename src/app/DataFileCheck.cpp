@@ -12,6 +12,8 @@
 #include "UserNotifier.h"
 #include "WholeFile.h"
 
+#include <exception>
+
 namespace veluna {
 
 namespace {
@@ -23,6 +25,17 @@ std::string unreadableText(const std::string& fileName, const std::string& reaso
 std::optional<std::string> fatal(UserNotifier& notifier, const std::string& text) {
     notifier.show(BoxKind::Error, text);
     return text;
+}
+
+// The loaders kept elsewhere read with streams that may throw on a read error (a folder in the file's place,
+// an I/O error): such an error stops the start-up with the file's name instead of ending the program.
+template <class Load>
+std::optional<std::string> guardedLoad(UserNotifier& notifier, const std::string& fileName, Load load) {
+    try {
+        return load();
+    } catch (const std::exception& e) {
+        return fatal(notifier, unreadableText(fileName, e.what()));
+    }
 }
 
 std::optional<std::string> datOrRaw(const std::filesystem::path& folder, const std::string& name,
@@ -104,7 +117,11 @@ std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
     case DataFileState::Readable:
         break;
     }
-    c.countryPrefixes.LoadCountryPrefixes(c.dataFolder / "COUNTRY.DAT");
+    if (auto failed = guardedLoad(c.notifier, "COUNTRY.DAT", [&c]() -> std::optional<std::string> {
+            c.countryPrefixes.LoadCountryPrefixes(c.dataFolder / "COUNTRY.DAT");
+            return std::nullopt;
+        }))
+        return failed;
 
     if (auto failed = datOrRaw(c.dataFolder, "DXCC",
                                "Missing files: DXCC.DAT or DXCC.RAW, can't start VELUNA", c.notifier))
@@ -116,10 +133,19 @@ std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
     if (auto failed = checkIota(c))
         return failed;
 
-    if (auto failed = NodeDirectoryFile(c.dataFolder, c.notifier).checkAtStartup(c.parts.nodeDirectory()))
+    if (auto failed = guardedLoad(c.notifier, "TELNET.DAT", [&c] {
+            return NodeDirectoryFile(c.dataFolder, c.notifier).checkAtStartup(c.parts.nodeDirectory());
+        }))
         return failed;
 
-    if (!c.parts.lotwUsers().LoadLotwUsers(c.dataFolder / "LOTW1.TXT"))
+    // The LoTW user list is optional: one that cannot be read is said, and the run goes on without it.
+    bool lotwLoaded = false;
+    try {
+        lotwLoaded = c.parts.lotwUsers().LoadLotwUsers(c.dataFolder / "LOTW1.TXT");
+    } catch (const std::exception& e) {
+        c.notifier.show(BoxKind::Warning, "Unable to read LOTW1.TXT (" + std::string(e.what()) + ")");
+    }
+    if (!lotwLoaded)
         c.settings.LotwSearch = false; // for this run only
     return std::nullopt;
 }

@@ -143,3 +143,17 @@ TEST_F(EngineStartupTest, AFifoInADataFilesPlaceStopsWithoutWaiting) {
     EXPECT_EQ(*fatal, "Unable to read DXCC.DAT (it is not a regular file), can't start VELUNA");
     EXPECT_TRUE(exists("DXCC.RAW"));
 }
+
+TEST_F(EngineStartupTest, AFolderInTheLotwListsPlaceIsSaidAndTheRunGoesOnWithoutIt) {
+    // A folder cannot be read by anyone (root included); the stream reading the list fails on it.
+    std::filesystem::create_directory(dir / "LOTW1.TXT");
+    auto e = engine();
+    std::optional<std::string> fatal;
+    ASSERT_NO_THROW(fatal = e->startUp());
+    EXPECT_FALSE(fatal.has_value());
+    EXPECT_FALSE(e->settings().LotwSearch);
+    ASSERT_FALSE(hooks.messages.empty());
+    EXPECT_NE(hooks.messages.back().find("Unable to read LOTW1.TXT ("), std::string::npos)
+        << hooks.messages.back();
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "LOTW1.TXT"));
+}

@@ -157,3 +157,13 @@ TEST_F(EngineStartupTest, AFolderInTheLotwListsPlaceIsSaidAndTheRunGoesOnWithout
         << hooks.messages.back();
     EXPECT_TRUE(std::filesystem::is_directory(dir / "LOTW1.TXT"));
 }
+
+TEST_F(EngineStartupTest, AFolderInTheLanguageFilesPlaceStopsTheStartUpWithItsName) {
+    std::filesystem::remove(dir / "VLNMSG83.ENU");
+    std::filesystem::create_directory(dir / "VLNMSG83.ENU");
+    auto e = engine();
+    std::optional<std::string> fatal;
+    ASSERT_NO_THROW(fatal = e->startUp());
+    ASSERT_TRUE(fatal.has_value());
+    EXPECT_EQ(fatal->rfind("Unable to read VLNMSG83.ENU (", 0), 0u) << *fatal;
+}

@@ -138,13 +138,19 @@ std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
         }))
         return failed;
 
-    // The LoTW user list is optional: one that cannot be read is said, and the run goes on without it.
+    // The LoTW user list is optional: one that cannot be read is said, and the run goes on without it. Its
+    // loader is given regular files only (a FIFO would block it, a device would never end).
+    const auto lotwFile = c.dataFolder / "LOTW1.TXT";
     bool lotwLoaded = false;
+    std::string lotwProblem;
     try {
-        lotwLoaded = c.parts.lotwUsers().LoadLotwUsers(c.dataFolder / "LOTW1.TXT");
+        if (probeDataFile(lotwFile, &lotwProblem) == DataFileState::Readable)
+            lotwLoaded = c.parts.lotwUsers().LoadLotwUsers(lotwFile);
     } catch (const std::exception& e) {
-        c.notifier.show(BoxKind::Warning, "Unable to read LOTW1.TXT (" + std::string(e.what()) + ")");
+        lotwProblem = e.what();
     }
+    if (!lotwProblem.empty())
+        c.notifier.show(BoxKind::Warning, "Unable to read LOTW1.TXT (" + lotwProblem + ")");
     if (!lotwLoaded)
         c.settings.LotwSearch = false; // for this run only
     return std::nullopt;

@@ -144,18 +144,37 @@ TEST_F(EngineStartupTest, AFifoInADataFilesPlaceStopsWithoutWaiting) {
     EXPECT_TRUE(exists("DXCC.RAW"));
 }
 
-TEST_F(EngineStartupTest, AFolderInTheLotwListsPlaceIsSaidAndTheRunGoesOnWithoutIt) {
-    // A folder cannot be read by anyone (root included); the stream reading the list fails on it.
-    std::filesystem::create_directory(dir / "LOTW1.TXT");
-    auto e = engine();
-    std::optional<std::string> fatal;
-    ASSERT_NO_THROW(fatal = e->startUp());
-    EXPECT_FALSE(fatal.has_value());
-    EXPECT_FALSE(e->settings().LotwSearch);
-    ASSERT_FALSE(hooks.messages.empty());
-    EXPECT_NE(hooks.messages.back().find("Unable to read LOTW1.TXT ("), std::string::npos)
-        << hooks.messages.back();
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "LOTW1.TXT"));
+TEST_F(EngineStartupTest, AnUnreadableLotwListIsSaidAndTheRunGoesOnWithoutIt) {
+    // A folder cannot be read by anyone (root included); a FIFO has no writer and would block a plain open;
+    // /dev/zero never ends.
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"link to /dev/zero",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    for (const auto& c : cases) {
+        TempDir fresh;
+        for (const char* name : {"COUNTRY.DAT", "DXCC.RAW", "IOTA.RAW", "VLNMSG83.ENU"})
+            std::filesystem::copy_file(std::filesystem::path(VELUNA_DATA) / name, fresh / name);
+        c.make(fresh / "LOTW1.TXT");
+        RecordingHooks recorder;
+        EngineOptions o;
+        o.dataFolder = fresh.path();
+        o.storeFile = fresh / "settings.sqlite";
+        Engine e(o, recorder, terminalHooks, recorder);
+        std::optional<std::string> fatal;
+        ASSERT_NO_THROW(fatal = e.startUp()) << c.what;
+        EXPECT_FALSE(fatal.has_value()) << c.what;
+        EXPECT_FALSE(e.settings().LotwSearch) << c.what;
+        ASSERT_FALSE(recorder.messages.empty()) << c.what;
+        EXPECT_NE(recorder.messages.back().find("Unable to read LOTW1.TXT ("), std::string::npos)
+            << recorder.messages.back();
+    }
 }
 
 TEST_F(EngineStartupTest, AFolderInTheLanguageFilesPlaceStopsTheStartUpWithItsName) {

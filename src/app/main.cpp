@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int runVeluna(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& a : args) {
         if (a == "--help" || a == "-h") {
@@ -43,4 +46,19 @@ int main(int argc, char** argv) {
     if (window)
         return veluna::runWindow(line, vault.get(), std::cerr);
     return veluna::runCommandLine(line, std::cout, std::cerr, vault.get());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The last line of defence: an error that escaped every part of the run ends it with a message and a
+    // failure status, not with an abort.
+    try {
+        return runVeluna(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "veluna: " << e.what() << std::endl;
+    } catch (...) {
+        std::cerr << "veluna: unknown error" << std::endl;
+    }
+    return veluna::kExitFailed;
 }

@@ -10,21 +10,32 @@
 #include "SettingsWriters.h"
 #include "TSettings.h"
 #include "UserNotifier.h"
+#include "WholeFile.h"
 
-#include <fstream>
+#include <exception>
 
 namespace veluna {
 
 namespace {
 
-bool opens(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return in.good();
+std::string unreadableText(const std::string& fileName, const std::string& reason) {
+    return "Unable to read " + fileName + " (" + reason + "), can't start VELUNA";
 }
 
 std::optional<std::string> fatal(UserNotifier& notifier, const std::string& text) {
     notifier.show(BoxKind::Error, text);
     return text;
+}
+
+// The loaders kept elsewhere read with streams that may throw on a read error (a folder in the file's place,
+// an I/O error): such an error stops the start-up with the file's name instead of ending the program.
+template <class Load>
+std::optional<std::string> guardedLoad(UserNotifier& notifier, const std::string& fileName, Load load) {
+    try {
+        return load();
+    } catch (const std::exception& e) {
+        return fatal(notifier, unreadableText(fileName, e.what()));
+    }
 }
 
 std::optional<std::string> datOrRaw(const std::filesystem::path& folder, const std::string& name,
@@ -66,10 +77,18 @@ std::optional<std::string> checkIota(DataFileCheckContext& c) {
 std::optional<std::string> seedDatFromRaw(const std::filesystem::path& folder, const std::string& name,
                                           const std::string& missingText) {
     const auto dat = folder / (name + ".DAT");
-    if (opens(dat))
+    std::string reason;
+    switch (probeDataFile(dat, &reason)) {
+    case DataFileState::Readable:
         return std::nullopt;
+    case DataFileState::Unreadable:
+        // The operator's own file is there: it is never overwritten by the seed.
+        return unreadableText(name + ".DAT", reason);
+    case DataFileState::Missing:
+        break;
+    }
     const auto raw = folder / (name + ".RAW");
-    if (!opens(raw))
+    if (probeDataFile(raw) != DataFileState::Readable)
         return missingText;
     std::error_code ec;
     std::filesystem::rename(raw, dat, ec);
@@ -79,25 +98,60 @@ std::optional<std::string> seedDatFromRaw(const std::filesystem::path& folder, c
 }
 
 std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
+    // An archive that is there but cannot be read is kept as it is: only a missing one is seeded or created.
+    for (ArchiveKind kind : kArchiveKinds) {
+        const std::string fileName = archiveBaseName(kind) + ".DAT";
+        std::string reason;
+        if (probeDataFile(c.dataFolder / fileName, &reason) == DataFileState::Unreadable)
+            return fatal(c.notifier, unreadableText(fileName, reason));
+    }
     if (auto failed = checkArchivesAtStartup(c.dataFolder))
         return fatal(c.notifier, *failed);
 
-    if (!opens(c.dataFolder / "COUNTRY.DAT"))
+    std::string reason;
+    switch (probeDataFile(c.dataFolder / "COUNTRY.DAT", &reason)) {
+    case DataFileState::Missing:
         return fatal(c.notifier, "File not found: COUNTRY.DAT, can't start VELUNA");
-    c.countryPrefixes.LoadCountryPrefixes(c.dataFolder / "COUNTRY.DAT");
+    case DataFileState::Unreadable:
+        return fatal(c.notifier, unreadableText("COUNTRY.DAT", reason));
+    case DataFileState::Readable:
+        break;
+    }
+    if (auto failed = guardedLoad(c.notifier, "COUNTRY.DAT", [&c]() -> std::optional<std::string> {
+            c.countryPrefixes.LoadCountryPrefixes(c.dataFolder / "COUNTRY.DAT");
+            return std::nullopt;
+        }))
+        return failed;
 
     if (auto failed = datOrRaw(c.dataFolder, "DXCC",
                                "Missing files: DXCC.DAT or DXCC.RAW, can't start VELUNA", c.notifier))
         return failed;
-    c.parts.dxcc().LoadDxcc(c.dataFolder);
+    std::string error;
+    if (!c.parts.dxcc().LoadDxcc(c.dataFolder, &error))
+        return fatal(c.notifier, error + ", can't start VELUNA");
 
     if (auto failed = checkIota(c))
         return failed;
 
-    if (auto failed = NodeDirectoryFile(c.dataFolder, c.notifier).checkAtStartup(c.parts.nodeDirectory()))
+    if (auto failed = guardedLoad(c.notifier, "TELNET.DAT", [&c] {
+            return NodeDirectoryFile(c.dataFolder, c.notifier).checkAtStartup(c.parts.nodeDirectory());
+        }))
         return failed;
 
-    if (!c.parts.lotwUsers().LoadLotwUsers(c.dataFolder / "LOTW1.TXT"))
+    // The LoTW user list is optional: one that cannot be read is said, and the run goes on without it. Its
+    // loader is given regular files only (a FIFO would block it, a device would never end).
+    const auto lotwFile = c.dataFolder / "LOTW1.TXT";
+    bool lotwLoaded = false;
+    std::string lotwProblem;
+    try {
+        if (probeDataFile(lotwFile, &lotwProblem) == DataFileState::Readable)
+            lotwLoaded = c.parts.lotwUsers().LoadLotwUsers(lotwFile);
+    } catch (const std::exception& e) {
+        lotwProblem = e.what();
+    }
+    if (!lotwProblem.empty())
+        c.notifier.show(BoxKind::Warning, "Unable to read LOTW1.TXT (" + lotwProblem + ")");
+    if (!lotwLoaded)
         c.settings.LotwSearch = false; // for this run only
     return std::nullopt;
 }

@@ -6,12 +6,12 @@
 #include "SingleInstance.h"
 #include "ViewRecords.h"
 #include "WavFileWriter.h"
+#include "WholeFile.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <unistd.h>
@@ -38,12 +38,13 @@ void printLines(std::ostream& out, const std::vector<std::string>& lines) {
 } // namespace
 
 int runReplay(const CommandLine& line, std::ostream& out, std::ostream& err, SecretVault* vault) {
-    std::ifstream in(line.file, std::ios::binary);
-    if (!in) {
-        err << "veluna: cannot read " << line.file.string() << std::endl;
+    std::string error;
+    const auto read = readWholeFile(line.file, &error);
+    if (!read) {
+        err << "veluna: " << error << std::endl;
         return 1;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string& bytes = *read;
 
     RecordingHooks hooks;
     TerminalHooks terminalHooks;

@@ -1,15 +1,19 @@
 #include "CommandLine.h"
 #include "CommandLineRunner.h"
+#include "GuardedApplication.h"
 #include "KeychainVault.h"
 #include "SettingsStore.h"
 #include "WindowRunner.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int runVeluna(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& a : args) {
         if (a == "--help" || a == "-h") {
@@ -29,8 +33,11 @@ int main(int argc, char** argv) {
         std::cerr << "veluna: no display, running headless (as with --headless)" << std::endl;
         line.mode = veluna::RunMode::Headless;
     }
-    std::unique_ptr<QCoreApplication> app =
-        window ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (window)
+        app = std::make_unique<veluna::GuardedApplication<QApplication>>(argc, argv, std::cerr);
+    else
+        app = std::make_unique<veluna::GuardedApplication<QCoreApplication>>(argc, argv, std::cerr);
     std::unique_ptr<veluna::KeychainVault> vault;
     if (line.mode != veluna::RunMode::Version) {
         const auto store = line.storeFile.empty() ? veluna::SettingsStore::defaultPath() : line.storeFile;
@@ -39,4 +46,19 @@ int main(int argc, char** argv) {
     if (window)
         return veluna::runWindow(line, vault.get(), std::cerr);
     return veluna::runCommandLine(line, std::cout, std::cerr, vault.get());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The last line of defence: an error that escaped every part of the run ends it with a message and a
+    // failure status, not with an abort.
+    try {
+        return runVeluna(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "veluna: " << e.what() << std::endl;
+    } catch (...) {
+        std::cerr << "veluna: unknown error" << std::endl;
+    }
+    return veluna::kExitFailed;
 }

@@ -38,12 +38,10 @@ std::vector<TDxccRec> DxccDatabase::records() const {
 
 bool DxccDatabase::LoadDxcc(const std::filesystem::path& dataFolder, std::string* error) {
     const auto file = dataFolder / kFileName;
-    const auto bytes = readWholeFile(file);
-    if (!bytes) {
-        if (error)
-            *error = "cannot read " + file.string();
+    // The file holds at most kMaxRecords entities; whatever a damaged file has beyond them is not read.
+    const auto bytes = readFileStart(file, kMaxRecords * DxccFile::kRecordSize, error);
+    if (!bytes)
         return false;
-    }
     rows_.clear();
     for (auto& rec : DxccFile::decode(*bytes))
         rows_.push_back(Row{std::move(rec), {}, {}});

@@ -27,13 +27,15 @@ void IotaDatabase::assign(const std::vector<TIotaRec>& records) {
 
 bool IotaDatabase::LoadIota(const std::filesystem::path& dataFolder, std::string* error) {
     const auto file = dataFolder / kFileName;
-    const auto bytes = readWholeFile(file);
-    if (!bytes || bytes->size() < IotaFile::kFileSize) {
+    const auto bytes = readFileStart(file, IotaFile::kFileSize, error);
+    if (!bytes)
+        return false;
+    if (bytes->size() < IotaFile::kFileSize) {
         if (error)
             *error = "cannot read " + std::to_string(kIotaRecords) + " records from " + file.string();
         return false;
     }
-    assign(IotaFile::decode(std::string_view(*bytes).substr(0, IotaFile::kFileSize)));
+    assign(IotaFile::decode(*bytes));
     return true;
 }
 

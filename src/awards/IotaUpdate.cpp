@@ -18,10 +18,9 @@ namespace {
 
 // The first 1400 records of a file; nullopt when it cannot be read or is shorter.
 std::optional<std::string> readRecords(const std::filesystem::path& file) {
-    auto bytes = readWholeFile(file);
+    auto bytes = readFileStart(file, IotaFile::kFileSize);
     if (!bytes || bytes->size() < IotaFile::kFileSize)
         return std::nullopt;
-    bytes->resize(IotaFile::kFileSize);
     return bytes;
 }
 

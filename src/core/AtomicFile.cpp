@@ -1,10 +1,10 @@
 #include "AtomicFile.h"
 
+#include "WholeFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,11 +93,10 @@ bool replaceWith(const std::filesystem::path& file, std::string_view content, st
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error,
                          const std::filesystem::path& backup) {
     if (!backup.empty()) {
-        std::ifstream old(file, std::ios::binary);
-        if (old) {
-            const std::string previous((std::istreambuf_iterator<char>(old)),
-                                       std::istreambuf_iterator<char>());
-            if (!replaceWith(backup, previous, error))
+        // The file kept as it stood; one that is there but cannot be read is not replaced either.
+        if (probeDataFile(file) != DataFileState::Missing) {
+            const auto previous = readWholeFile(file, error);
+            if (!previous || !replaceWith(backup, *previous, error))
                 return false;
         }
     }

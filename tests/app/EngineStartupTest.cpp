@@ -3,6 +3,7 @@
 #include "ViewRecords.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace veluna;
 using namespace veluna::testing;
@@ -96,4 +97,92 @@ TEST_F(EngineStartupTest, ALotwListSwitchesItsSearchOn) {
     ASSERT_FALSE(e->startUp().has_value());
     EXPECT_TRUE(e->settings().LotwSearch);
     EXPECT_EQ(e->parts().lotwUsers().count(), 2u);
+}
+
+TEST_F(EngineStartupTest, ADataFileThatIsThereButUnreadableStopsAndIsNeverReplacedByItsSeed) {
+    // A folder in the file's place makes it unreadable for anyone, root included (the tests may run as
+    // root, whom permission bits do not stop). Its seed stays where it is and the folder is not touched.
+    struct Case {
+        const char* file;
+        const char* seed;
+    };
+    const Case cases[] = {
+        {"DXCC.DAT", "DXCC.RAW"},
+        {"IOTA.DAT", "IOTA.RAW"},
+        {"DXINFO.DAT", "DXINFO.RAW"},
+        {"COUNTRY.DAT", nullptr},
+    };
+    for (const auto& c : cases) {
+        TempDir fresh;
+        for (const char* name : {"COUNTRY.DAT", "DXCC.RAW", "IOTA.RAW", "VLNMSG83.ENU"})
+            std::filesystem::copy_file(std::filesystem::path(VELUNA_DATA) / name, fresh / name);
+        writeBytes(fresh / "DXINFO.RAW", std::string(160, 'x'));
+        std::filesystem::remove(fresh / c.file);
+        std::filesystem::create_directory(fresh / c.file);
+        writeBytes(fresh / c.file / "inside", "kept");
+        RecordingHooks recorder;
+        EngineOptions o;
+        o.dataFolder = fresh.path();
+        o.storeFile = fresh / "settings.sqlite";
+        Engine e(o, recorder, terminalHooks, recorder);
+        const auto fatal = e.startUp();
+        ASSERT_TRUE(fatal.has_value()) << c.file;
+        EXPECT_EQ(*fatal, "Unable to read " + std::string(c.file) + " (it is a folder), can't start VELUNA");
+        EXPECT_EQ(readBytes(fresh / c.file / "inside"), "kept") << c.file;
+        if (c.seed) {
+            EXPECT_TRUE(std::filesystem::exists(fresh / c.seed)) << c.file;
+        }
+    }
+}
+
+TEST_F(EngineStartupTest, AFifoInADataFilesPlaceStopsWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((dir / "DXCC.DAT").c_str(), 0644), 0);
+    auto e = engine();
+    const auto fatal = e->startUp();
+    ASSERT_TRUE(fatal.has_value());
+    EXPECT_EQ(*fatal, "Unable to read DXCC.DAT (it is not a regular file), can't start VELUNA");
+    EXPECT_TRUE(exists("DXCC.RAW"));
+}
+
+TEST_F(EngineStartupTest, AnUnreadableLotwListIsSaidAndTheRunGoesOnWithoutIt) {
+    // A folder cannot be read by anyone (root included); a FIFO has no writer and would block a plain open;
+    // /dev/zero never ends.
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"link to /dev/zero",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    for (const auto& c : cases) {
+        TempDir fresh;
+        for (const char* name : {"COUNTRY.DAT", "DXCC.RAW", "IOTA.RAW", "VLNMSG83.ENU"})
+            std::filesystem::copy_file(std::filesystem::path(VELUNA_DATA) / name, fresh / name);
+        c.make(fresh / "LOTW1.TXT");
+        RecordingHooks recorder;
+        EngineOptions o;
+        o.dataFolder = fresh.path();
+        o.storeFile = fresh / "settings.sqlite";
+        Engine e(o, recorder, terminalHooks, recorder);
+        std::optional<std::string> fatal;
+        ASSERT_NO_THROW(fatal = e.startUp()) << c.what;
+        EXPECT_FALSE(fatal.has_value()) << c.what;
+        EXPECT_FALSE(e.settings().LotwSearch) << c.what;
+        ASSERT_FALSE(recorder.messages.empty()) << c.what;
+        EXPECT_NE(recorder.messages.back().find("Unable to read LOTW1.TXT ("), std::string::npos)
+            << recorder.messages.back();
+    }
+}
+
+TEST_F(EngineStartupTest, AFolderInTheLanguageFilesPlaceStopsTheStartUpWithItsName) {
+    std::filesystem::remove(dir / "VLNMSG83.ENU");
+    std::filesystem::create_directory(dir / "VLNMSG83.ENU");
+    auto e = engine();
+    std::optional<std::string> fatal;
+    ASSERT_NO_THROW(fatal = e->startUp());
+    ASSERT_TRUE(fatal.has_value());
+    EXPECT_EQ(fatal->rfind("Unable to read VLNMSG83.ENU (", 0), 0u) << *fatal;
 }

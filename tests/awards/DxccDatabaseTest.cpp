@@ -137,6 +137,31 @@ TEST(DxccDatabase, TheDatabaseDoesNotGrowBeyondFourHundredEntities) {
     EXPECT_EQ(db.count(), DxccDatabase::kMaxRecords);
 }
 
+TEST(DxccDatabase, AFileLongerThanFourHundredEntitiesIsReadOnlyThatFar) {
+    TempDir dir;
+    std::vector<TDxccRec> recs;
+    for (int i = 0; i < DxccDatabase::kMaxRecords; ++i)
+        recs.push_back(dxcc("P" + std::to_string(i)));
+    // A damaged file of 100 MB: the entities the format holds, then rubbish that is never read.
+    writeBytes(dir / "DXCC.DAT", dxccFile(recs) + std::string(100 * 1024 * 1024, 'x'));
+    DxccDatabase db;
+    std::string error;
+    ASSERT_TRUE(db.LoadDxcc(dir.path(), &error)) << error;
+    EXPECT_EQ(db.count(), DxccDatabase::kMaxRecords);
+    EXPECT_EQ(db.record(DxccDatabase::kMaxRecords).Prefix, "P399");
+}
+
+TEST(DxccDatabase, AFolderInTheFilesPlaceIsReportedWithItsReason) {
+    TempDir dir;
+    DxccDatabase db = loaded(dir, {dxcc("K")});
+    std::filesystem::remove(dir / "DXCC.DAT");
+    std::filesystem::create_directory(dir / "DXCC.DAT");
+    std::string error;
+    EXPECT_FALSE(db.LoadDxcc(dir.path(), &error));
+    EXPECT_NE(error.find("DXCC.DAT: it is a folder"), std::string::npos) << error;
+    EXPECT_EQ(db.count(), 1);
+}
+
 TEST(DxccDatabase, DeletingAsksFirst) {
     TempDir dir;
     DxccDatabase db = loaded(dir, {dxcc("DL"), dxcc("K"), dxcc("VK")});

@@ -59,3 +59,15 @@ TEST(AtomicFile, TheReplacementKeepsTheModeOfTheFileItReplaces) {
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
+
+TEST(AtomicFile, AFileThatCannotBeReadForItsBackupIsLeftAlone) {
+    // A folder stands where the file is: it cannot be read (whoever runs the test, root included).
+    TempDir dir;
+    const auto file = dir / "DXCC.DAT";
+    std::filesystem::create_directory(file);
+    std::string error;
+    EXPECT_FALSE(veluna::writeFileAtomically(file, "data", &error, dir / "DXCC.BAK"));
+    EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(dir / "DXCC.BAK"));
+}

@@ -49,11 +49,15 @@ public:
     int port() const { return port_; }
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
 
-    // Accepts the client once it has connected and sends it as much of the flood as its socket takes now.
-    void flood() {
+    // Accepts the client once it has connected; whether it has.
+    bool accept() {
         if (client_ < 0)
             client_ = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK);
-        if (client_ < 0 || gone_)
+        return client_ >= 0;
+    }
+    // Accepts the client once it has connected and sends it as much of the flood as its socket takes now.
+    void flood() {
+        if (!accept() || gone_)
             return;
         for (;;) {
             const ssize_t n = ::send(client_, flood_.data() + at_, flood_.size() - at_, MSG_NOSIGNAL);

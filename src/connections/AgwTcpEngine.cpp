@@ -1,6 +1,7 @@
 #include "AgwTcpEngine.h"
 
 #include "AgwFrameMapping.h"
+#include "OutgoingQueueLimit.h"
 #include "TextUtil.h"
 
 namespace veluna {
@@ -51,6 +52,12 @@ void AgwTcpEngine::send(const AgwWireFrame& frame) {
     if (!loaded())
         return;
     const std::string bytes = encodeAgwFrame(frame);
+    if (!outgoingQueueHasRoom(queued(), bytes.size())) {
+        // The engine reads nothing: the link to it is dropped (the lost link queues its own disconnect).
+        queue_.push_back({'d', std::string(kNotReadingText) + "\r"});
+        socket_.abort();
+        return;
+    }
     socket_.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 

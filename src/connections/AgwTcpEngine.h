@@ -7,6 +7,9 @@
 //
 // load() and AGWStartPoll wait for the engine (5 and 10 seconds at most), serving events meanwhile: an
 // engine answers a new client only after a moment.
+//
+// What waits to be sent to the engine is bounded by the outgoing queue limit: an engine that reads
+// nothing is dropped, and a disconnect frame whose text says so is queued for AGWGetData.
 
 #include "AgwEngine.h"
 #include "AgwFrameCodec.h"
@@ -35,6 +38,12 @@ public:
     void AGWPutData(const std::string& destination, const std::string& data, char kind, int port) override;
     std::optional<AgwFrame> AGWGetData() override;
     void AGWClose() override;
+
+    // Bytes waiting to be sent to the engine.
+    std::size_t queued() const { return static_cast<std::size_t>(socket_.bytesToWrite()); }
+    // The text of the disconnect frame queued when the engine reads nothing.
+    static constexpr const char* kNotReadingText =
+        "Disconnected: the packet engine does not read what is sent";
 
 private:
     void send(const AgwWireFrame& frame);

@@ -29,6 +29,7 @@ Connections::Connections(const ConnectionsSetup& setup)
               e.disconnected = [this, n] { telnet_.onDisconnected(n); };
               e.connectFailed = [this, n] { telnet_.onConnectFailed(n); };
               e.received = [this, n](std::string_view text) { received(n, text); };
+              e.notReading = [this, n] { telnet_.onNodeNotReading(n); };
               s[static_cast<std::size_t>(n - 1)] = std::make_unique<TelnetSocket>(std::move(e));
           }
           return s;

@@ -2,6 +2,29 @@
 
 namespace veluna {
 
+void TelnetFilter::reset() {
+    state_ = State::Data;
+    nodeOptions_.fill(OptionState::Off);
+    ownOptions_.fill(OptionState::Off);
+}
+
+// Every option stays off on both sides. A request to turn one on is refused once; a WONT or DONT confirms
+// what already holds and is not answered, so that no negotiation can loop, but it makes a later request
+// for the option a new one.
+void TelnetFilter::negotiate(unsigned char option, std::string& reply) {
+    OptionState& side = verb_ == WILL || verb_ == WONT ? nodeOptions_[option] : ownOptions_[option];
+    if (verb_ == WONT || verb_ == DONT) {
+        side = OptionState::Off;
+        return;
+    }
+    if (side == OptionState::Refused)
+        return;
+    side = OptionState::Refused;
+    reply.push_back(static_cast<char>(IAC));
+    reply.push_back(static_cast<char>(verb_ == WILL ? DONT : WONT));
+    reply.push_back(static_cast<char>(option));
+}
+
 TelnetFilter::Result TelnetFilter::feed(std::string_view chunk) {
     Result r;
     r.data.reserve(chunk.size());
@@ -28,13 +51,7 @@ TelnetFilter::Result TelnetFilter::feed(std::string_view chunk) {
             }
             break;
         case State::Option:
-            // Every option stays off on our side. A request to turn one on is refused; a WONT or DONT
-            // confirms what already holds and is not answered, so that no negotiation can loop.
-            if (verb_ == WILL || verb_ == DO) {
-                r.reply.push_back(static_cast<char>(IAC));
-                r.reply.push_back(static_cast<char>(verb_ == WILL ? DONT : WONT));
-                r.reply.push_back(ch);
-            }
+            negotiate(c, r.reply);
             state_ = State::Data;
             break;
         case State::Subnegotiation: // we agreed to no option, so its parameters are skipped

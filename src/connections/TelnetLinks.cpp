@@ -98,4 +98,8 @@ void TelnetLinks::onConnectFailed(int n) {
     connectFailed();
 }
 
+void TelnetLinks::onNodeNotReading(int n) {
+    rows_.notice(n, texts_[149] + ": " + kNotReadingReason);
+}
+
 } // namespace veluna

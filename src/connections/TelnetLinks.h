@@ -26,6 +26,8 @@ using NodeNameLookup = std::function<std::optional<std::string>(const std::strin
 class TelnetLinks {
 public:
     static constexpr int kSendAttempts = 101;
+    // Shown after the "Disconnected" text when a node that reads nothing is dropped.
+    static constexpr const char* kNotReadingReason = "the node does not read what is sent";
 
     TelnetLinks(const std::array<TcpTransport*, 4>& sockets, TerminalRows& rows, const LanguageText& texts,
                 Waiter& waiter, ConnectionObserver& observer);
@@ -51,6 +53,8 @@ public:
     // The connect did not succeed (refused, unknown host, timed out): the socket is closed again and the
     // connection can be opened anew.
     void onConnectFailed(int n);
+    // The node of connection n reads nothing of what it is sent; its socket drops the connection.
+    void onNodeNotReading(int n);
 
 private:
     static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }

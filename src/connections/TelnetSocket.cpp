@@ -1,6 +1,7 @@
 #include "TelnetSocket.h"
 
 #include "EscCommand.h"
+#include "OutgoingQueueLimit.h"
 
 namespace veluna {
 
@@ -39,6 +40,7 @@ bool TelnetSocket::open(const std::string& host, const std::string& port) {
         return false;
     filter_.reset();
     wasConnected_ = false;
+    overflowed_ = false;
     connectTimer_.start();
     socket_.connectToHost(QString::fromStdString(host), *number);
     return true;
@@ -67,6 +69,18 @@ std::size_t TelnetSocket::freeSpace() const {
 }
 
 void TelnetSocket::write(std::string_view bytes) {
+    if (overflowed_)
+        return;
+    if (!outgoingQueueHasRoom(queued(), bytes.size())) {
+        // The node reads nothing. The connection is dropped once the caller has returned, so that no
+        // caller sees its link go down in the middle of a write.
+        overflowed_ = true;
+        if (events_.notReading)
+            events_.notReading();
+        QMetaObject::invokeMethod(
+            this, [this] { socket_.abort(); }, Qt::QueuedConnection);
+        return;
+    }
     socket_.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 

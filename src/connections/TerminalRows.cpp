@@ -10,10 +10,11 @@ std::string withoutLineEnd(std::string_view text) {
 
 void TerminalRows::write(int terminal, std::string_view text, int code) {
     LineView& view = writer_.view(terminal);
-    const std::size_t first = view.firstRowWritten() ? view.rowCount() : 0;
-    writer_.WriteRow(terminal, text, code);
+    const std::size_t written = writer_.WriteRow(terminal, text, code);
     receive_.connection(terminal).ContinueRow = false;
     if (code != 0) {
+        // The write may have trimmed the oldest rows: the text's rows are counted from the end.
+        const std::size_t first = view.rowCount() > written ? view.rowCount() - written : 0;
         for (std::size_t row = first; row < view.rowCount(); ++row)
             view.setCode(row, code);
     }

@@ -14,14 +14,15 @@ void TerminalDisplay::onControl(int connection, TConnectionRx& rx, char c) {
         return;
     case 9:
         rx.DisplayLine.append(8, ' ');
+        if (rx.DisplayLine.size() >= TerminalDisplay::kPartialLineLimit)
+            flushLongLine(connection, rx);
         return;
     case 10:
         lineFeed(connection, rx);
         return;
     default:
         rx.DisplayLine.push_back(c);
-        if (rx.FlushPending)
-            flushPartialLine(connection, rx);
+        afterByte(connection, rx);
         return;
     }
 }
@@ -54,6 +55,18 @@ void TerminalDisplay::flushPartialLine(int connection, TConnectionRx& rx) {
         writer_.WriteRow(connection, rx.DisplayLine, code);
     rx.DisplayLine.clear();
     rx.FlushPending = false;
+    rx.ContinueRow = true;
+}
+
+// A line longer than kPartialLineLimit: what has come so far is written to the terminal and the rest of the
+// line continues the same row on every terminal, so the line wraps as if it had come at once.
+void TerminalDisplay::flushLongLine(int connection, TConnectionRx& rx) {
+    const int code = wrapRowCode(rx.Kind);
+    if (rx.ContinueRow)
+        writer_.ContinueLastRow(connection, rx.DisplayLine, code);
+    else
+        writer_.WriteRow(connection, rx.DisplayLine, code);
+    rx.DisplayLine.clear();
     rx.ContinueRow = true;
 }
 

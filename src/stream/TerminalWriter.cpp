@@ -2,11 +2,14 @@
 
 namespace veluna {
 
-void TerminalWriter::WriteRow(int terminal, std::string_view text, int wrapCode) {
+std::size_t TerminalWriter::WriteRow(int terminal, std::string_view text, int wrapCode) {
     LineView& v = view(terminal);
     v.setMaxLineLength(settings_.MaxLineLength);
+    const std::size_t before = v.firstRowWritten() ? v.rowCount() : 0;
     v.WriteRow(text, wrapCode);
+    const std::size_t written = v.rowCount() - before;
     afterWrite(terminal);
+    return written;
 }
 
 void TerminalWriter::ContinueLastRow(int terminal, std::string_view text, int wrapCode) {
@@ -17,6 +20,9 @@ void TerminalWriter::ContinueLastRow(int terminal, std::string_view text, int wr
 }
 
 void TerminalWriter::afterWrite(int terminal) {
+    // Every write keeps its terminal within the row limit, whether or not the line has ended: a peer that
+    // never sends a line feed must not grow the view.
+    trimToLimit(terminal);
     if (hooks_.terminalShown(terminal) && !state_.connection(terminal).ScrollFrozen) {
         view(terminal).scrollToEnd();
         hooks_.terminalScrolled(terminal);
@@ -28,17 +34,20 @@ void TerminalWriter::TrimTerminal(int terminal) {
 }
 
 void TerminalWriter::trimOverLimit() {
+    for (int n = 1; n <= kConnections; ++n)
+        trimToLimit(n);
+}
+
+void TerminalWriter::trimToLimit(int terminal) {
+    // One trim removes 10 rows; a line wrapped over more rows than that needs several, or the view would
+    // grow without end. A trim that removes nothing ends the loop.
     const long limit = settings_.MaxLinesMonitor;
-    for (int n = 1; n <= kConnections; ++n) {
-        // One trim removes 10 rows; a line wrapped over more rows than that needs several, or the view
-        // would grow without end. A trim that removes nothing ends the loop.
-        LineView& v = view(n);
-        while (static_cast<long>(v.rowCount()) > limit) {
-            const std::size_t before = v.rowCount();
-            TrimTerminal(n);
-            if (v.rowCount() == before)
-                break;
-        }
+    LineView& v = view(terminal);
+    while (static_cast<long>(v.rowCount()) > limit) {
+        const std::size_t before = v.rowCount();
+        TrimTerminal(terminal);
+        if (v.rowCount() == before)
+            break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "TerminalHooks.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace veluna {
@@ -22,8 +23,9 @@ public:
     LineView& view(int terminal) { return *views_[static_cast<std::size_t>(terminal - 1)]; }
 
     // Adds text as a new row of terminal n (or fills its empty first row), wrapped at MaxLineLength;
-    // rows added by wrapping get wrapCode when it is not 0.
-    void WriteRow(int terminal, std::string_view text, int wrapCode = 0);
+    // rows added by wrapping get wrapCode when it is not 0. Every write leaves the terminal within
+    // MaxLinesMonitor rows. Returns how many rows the text took: the last rows of the terminal.
+    std::size_t WriteRow(int terminal, std::string_view text, int wrapCode = 0);
     // Appends text to the last row of terminal n, wrapping what no longer fits into new rows.
     void ContinueLastRow(int terminal, std::string_view text, int wrapCode = 0);
     // Removes the 10 oldest rows of terminal n.
@@ -36,6 +38,8 @@ public:
 
 private:
     void afterWrite(int terminal);
+    // Trims terminal n until it holds no more rows than MaxLinesMonitor.
+    void trimToLimit(int terminal);
 
     std::array<LineView*, kConnections> views_;
     ReceiveState& state_;

@@ -5,6 +5,9 @@
 #include "AgwNode.h"
 #include "DirewolfPair.h"
 #include "EngineRig.h"
+#include "EventLoopWaiter.h"
+#include "NonReadingNode.h"
+#include "OutgoingQueueLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -90,4 +93,30 @@ TEST(AgwSession, AnEngineThatIsNotThereIsReported) {
     rig.links().input().enter(1, "\x1b"
                                  "C NODE1"); // nothing happens, nothing breaks
     EXPECT_EQ(rig.links().agw().RemoteCall(), "");
+}
+
+TEST(AgwSession, AnEngineThatReadsNothingIsDroppedWithATextSayingSo) {
+    ensureApplication();
+    NonReadingNode node; // stands for an engine that has stopped reading
+    EventLoopWaiter waiter;
+    AgwTcpEngine engine(waiter);
+    engine.setAddress("127.0.0.1", node.port());
+    ASSERT_TRUE(engine.load());
+    ASSERT_TRUE(waitUntil([&] { return node.accept(); }));
+    const std::string data(1000, 'x');
+    std::size_t peak = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (int i = 0; i < 50 && engine.loaded(); ++i) {
+                engine.AGWPutData("F5ABC", data, 'D', 0);
+                peak = std::max(peak, engine.queued());
+            }
+            return !engine.loaded();
+        },
+        60000));
+    EXPECT_LE(peak, kOutgoingQueueLimit);
+    const auto frame = engine.AGWGetData();
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->kind, 'd');
+    EXPECT_EQ(frame->data, std::string(AgwTcpEngine::kNotReadingText) + "\r");
 }

@@ -66,6 +66,44 @@ TEST(TelnetFilter, ACommandSplitOverChunksIsStillTakenOut) {
     }
 }
 
+TEST(TelnetFilter, EachRequestIsAnsweredOnceUntilTheNodeTurnsTheOptionOff) {
+    using enum TelnetFilter::OptionState;
+    struct Step {
+        const char* what;
+        std::string in;
+        std::string reply;
+        TelnetFilter::OptionState nodeEcho; // the node's side of ECHO (1)
+        TelnetFilter::OptionState ownTtype; // our side of TERMINAL-TYPE (24)
+    };
+    const Step steps[] = {
+        {"first WILL ECHO refused", bytes({IAC, WILL, 1}), bytes({IAC, DONT, 1}), Refused, Off},
+        {"repeated WILL ECHO not answered again", bytes({IAC, WILL, 1, IAC, WILL, 1}), "", Refused, Off},
+        {"DO ECHO is the other side: refused", bytes({IAC, DO, 1}), bytes({IAC, WONT, 1}), Refused, Off},
+        {"first DO TTYPE refused", bytes({IAC, DO, 24}), bytes({IAC, WONT, 24}), Refused, Refused},
+        {"repeated DO TTYPE not answered", bytes({IAC, DO, 24, IAC, DO, 24}), "", Refused, Refused},
+        {"WONT ECHO turns it off, unanswered", bytes({IAC, WONT, 1}), "", Off, Refused},
+        {"a new WILL ECHO is a new request", bytes({IAC, WILL, 1}), bytes({IAC, DONT, 1}), Refused, Refused},
+        {"DONT TTYPE turns it off, unanswered", bytes({IAC, DONT, 24}), "", Refused, Off},
+    };
+    TelnetFilter f;
+    for (const auto& s : steps) {
+        EXPECT_EQ(f.feed(s.in).reply, s.reply) << s.what;
+        EXPECT_EQ(f.nodeOption(1), s.nodeEcho) << s.what;
+        EXPECT_EQ(f.ownOption(24), s.ownTtype) << s.what;
+    }
+    // A flood of requests for every option is answered with one refusal per option and side.
+    std::string flood;
+    for (int round = 0; round < 50; ++round)
+        for (int option = 0; option < 256; ++option)
+            flood += bytes({IAC, WILL, option, IAC, DO, option});
+    TelnetFilter fresh;
+    EXPECT_EQ(fresh.feed(flood).reply.size(), 2u * 256u * 3u);
+    // A new connection starts with every option off again.
+    fresh.reset();
+    EXPECT_EQ(fresh.nodeOption(200), Off);
+    EXPECT_EQ(fresh.feed(bytes({IAC, WILL, 200})).reply, bytes({IAC, DONT, 200}));
+}
+
 TEST(EscCommand, StoredLettersStandForTheEscCharacter) {
     const std::pair<const char*, std::string> cases[] = {
         {"ESC C 192.0.2.10:7300", "\x1b"

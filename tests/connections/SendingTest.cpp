@@ -96,6 +96,22 @@ TEST(TelnetLinks, AFullTransmitBufferDropsTheLineAfterAboutASecond) {
     EXPECT_EQ(rig.socket(2).written, "sh/dx\r\n");
 }
 
+TEST(OperatorInput, EchoThatTrimsAFullTerminalIsColouredOnEveryRowItTakes) {
+    LinkRig rig;
+    rig.settings.MaxLinesMonitor = 20;
+    for (int i = 0; i < 20; ++i)
+        rig.rows.notice(2, "row " + std::to_string(i));
+    const std::string longLine(100, 'e'); // two rows at the default line length
+    rig.rows.echo(2, longLine + "\r");
+    const LineView& v = rig.view(2);
+    ASSERT_EQ(v.rowCount(), 12u);
+    EXPECT_EQ(v.text(9), "row 19");
+    EXPECT_EQ(v.code(9), 0);
+    EXPECT_EQ(v.text(10) + v.text(11), longLine);
+    EXPECT_EQ(v.code(10), TerminalRows::kEchoCode);
+    EXPECT_EQ(v.code(11), TerminalRows::kEchoCode);
+}
+
 TEST(OperatorInput, EchoHistoryAndEmptyLines) {
     LinkRig rig;
     rig.current = 2;

@@ -4,6 +4,9 @@
 
 #include "ClusterNode.h"
 #include "EngineRig.h"
+#include "NonReadingNode.h"
+#include "OutgoingQueueLimit.h"
+#include "TelnetSocket.h"
 
 #include "TTelnetRec.h"
 
@@ -210,4 +213,50 @@ TEST(TelnetSession, FileSendAndTwoCapturesAtOnce) {
     ASSERT_TRUE(waitUntil([&] { return a.session(0).lines.size() == 4; }));
     pump(100);
     EXPECT_EQ(readBytes(rig.dir / "two.txt"), two);
+}
+
+TEST(TelnetSession, ASocketToANodeThatNeverReadsKeepsItsQueueBoundedAndDrops) {
+    ensureApplication();
+    NonReadingNode node;
+    bool disconnected = false;
+    int notReading = 0;
+    std::size_t peak = 0;
+    TelnetSocket::Events events;
+    events.connected = [](const std::string&) {};
+    events.disconnected = [&] { disconnected = true; };
+    events.connectFailed = [] {};
+    events.received = [](std::string_view) {};
+    events.notReading = [&] { ++notReading; };
+    TelnetSocket socket(events);
+    ASSERT_TRUE(socket.open("127.0.0.1", std::to_string(node.port())));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            node.flood();
+            peak = std::max(peak, socket.queued());
+            return disconnected;
+        },
+        60000));
+    EXPECT_EQ(notReading, 1);
+    EXPECT_LE(peak, kOutgoingQueueLimit);
+    EXPECT_TRUE(socket.idle());
+}
+
+TEST(TelnetSession, ANodeThatNeverReadsIsDisconnectedWithARowSayingSo) {
+    NonReadingNode node;
+    EngineRig rig;
+    rig.start(2);
+    rig.links().input().enter(2, "\x1b"
+                                 "C " +
+                                     node.address());
+    const std::string row = "Disconnected: the node does not read what is sent";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            node.flood();
+            return rig.hasRow(ViewId::T2, row);
+        },
+        60000));
+    // The link is down and can be opened again.
+    ASSERT_TRUE(waitUntil([&] { return !rig.state(2).Connected; }));
+    EXPECT_EQ(rig.state(2).Port, std::to_string(node.port()));
+    EXPECT_FALSE(rig.rowContains(ViewId::T2, "\xff"));
 }

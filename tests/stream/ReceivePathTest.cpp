@@ -297,6 +297,45 @@ TEST(ReceivePath, TerminalsOverTheirLimitLoseExactlyTenRows) {
     EXPECT_LE(h.rows(2).size(), 20u);
 }
 
+TEST(ReceivePath, ALineThatNeverEndsKeepsEveryTerminalWithinItsLimits) {
+    // A peer sending text without ever a line feed, in small reads and in one large read.
+    struct Case {
+        std::size_t chunk;
+        std::size_t total;
+    };
+    for (const Case c : {Case{1000, 200'000}, Case{300'000, 300'000}}) {
+        for (int terminal = 1; terminal <= 4; ++terminal) {
+            StreamHarness h;
+            h.settings.MaxLinesMonitor = 100;
+            const std::string chunk(c.chunk, 'x');
+            for (std::size_t sent = 0; sent < c.total; sent += c.chunk) {
+                h.receive(terminal, chunk);
+                ASSERT_LE(h.rows(terminal).size(), 100u) << "terminal " << terminal << " after " << sent;
+            }
+            for (const std::string& row : h.rows(terminal))
+                ASSERT_LE(row.size(), static_cast<std::size_t>(h.settings.MaxLineLength));
+            EXPECT_LE(h.rx(terminal).DisplayLine.size(), TerminalDisplay::kPartialLineLimit);
+        }
+    }
+}
+
+TEST(ReceivePath, LinesLongerThanThePartialLimitStillWrapAsOneLine) {
+    std::string line;
+    for (std::size_t i = 0; i < 3 * TerminalDisplay::kPartialLineLimit + 17; ++i)
+        line.push_back(static_cast<char>('a' + i % 26));
+    for (int terminal : {1, 2}) {
+        StreamHarness h;
+        h.settings.MaxLinesMonitor = 1000;
+        h.receive(terminal, line + "\r\n" + "next\r\n");
+        const auto rows = h.rows(terminal);
+        const std::size_t width = static_cast<std::size_t>(h.settings.MaxLineLength);
+        ASSERT_EQ(rows.size(), (line.size() + width - 1) / width + 1) << terminal;
+        for (std::size_t r = 0; r + 1 < rows.size(); ++r)
+            EXPECT_EQ(rows[r], line.substr(r * width, width)) << terminal << " row " << r;
+        EXPECT_EQ(rows.back(), "next");
+    }
+}
+
 TEST(ReceivePath, CaptureGetsEveryShownLineUntilAWriteFails) {
     StreamHarness h;
     h.rx(2).CaptureActive = true;

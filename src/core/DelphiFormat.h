@@ -2,8 +2,8 @@
 
 // Formats texts that carry the classic "%" directives ("%.0n", "%5.1f", "%0:d" ...) with one number as their
 // only argument. Language entries hold such formats; an entry that cannot take a number (a "%s", a second
-// directive, a directive it does not know, a width, precision or index above 64) gives no result so that the caller can use
-// its built-in text.
+// directive, a directive it does not know, a width, precision or index above 64) gives no result so that the
+// caller can use its built-in text.
 
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "SerialTnc.h"
 
+#include "SerialSpeeds.h"
 #include "TSettings.h"
 
 namespace veluna {
@@ -17,8 +18,7 @@ SerialTnc::~SerialTnc() {
 }
 
 std::int32_t SerialTnc::baudRate(std::int32_t index) {
-    static constexpr std::int32_t rates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
-    return index >= 0 && index < 8 ? rates[index] : 9600;
+    return serialSpeed(index, 9600);
 }
 
 bool SerialTnc::open(const std::string& device, const TSettings& s, std::string* error) {

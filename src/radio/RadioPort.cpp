@@ -1,5 +1,7 @@
 #include "RadioPort.h"
 
+#include "SerialSpeeds.h"
+
 namespace veluna {
 
 namespace {
@@ -8,8 +10,7 @@ constexpr int kDrainMs = 2000;
 } // namespace
 
 std::int32_t RadioPort::baudRate(std::int32_t index) {
-    constexpr std::int32_t kRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
-    return index >= 0 && index < 8 ? kRates[index] : 4800;
+    return serialSpeed(index, 4800);
 }
 
 bool RadioPort::open(const std::string& device, const TCatRadio& radio, std::string* error) {

@@ -8,28 +8,25 @@
 #include "FontMapping.h"
 #include "LotwCheckPanel.h"
 #include "OptionsDialog.h"
-#include "QuietPeriod.h"
 #include "RowColors.h"
 #include "ShortcutPicker.h"
 #include "SpotClick.h"
 #include "SpotSimulator.h"
 #include "StationDevices.h"
+#include "StatusBarClock.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace veluna {
 
@@ -48,12 +45,6 @@ int terminalOf(ViewId v) {
 
 std::size_t at(ViewId v) {
     return static_cast<std::size_t>(v);
-}
-
-// Days since 1899-12-30 as a date-time whose wall-clock reading is that value.
-QDateTime wallClock(double days) {
-    const auto ms = static_cast<qint64>(std::llround((days - kUnixEpochDays) * 86400000.0));
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
 }
 
 } // namespace
@@ -75,8 +66,7 @@ MainWindow::MainWindow(const EngineOptions& options, QWidget* parent)
     engine_->connections().setObserver(static_cast<ConnectionObserver*>(this));
     buildViews();
     buildStatusBar();
-    clock_.setInterval(1000);
-    connect(&clock_, &QTimer::timeout, this, &MainWindow::clockTick);
+    clock_ = new StatusBarClock(*engine_, *status_[0], *status_[1], this);
     keys_ = std::make_unique<MainKeyboard>(static_cast<MainKeyTarget&>(*this), *this,
                                            engine_->connections().input(), engine_->settings(), text_);
 }
@@ -109,8 +99,7 @@ std::optional<std::string> MainWindow::startUp() {
     connectMenus();
     applySettings();
     started_ = true;
-    clock_.start();
-    clockTick();
+    clock_->start();
     return std::nullopt;
 }
 
@@ -449,25 +438,6 @@ void MainWindow::captureChanged(int terminal, bool active) {
     menus_.rx->setToolTip(lang(active ? 4 : 3));
 }
 
-void MainWindow::clockTick() {
-    const Clock& clock = engine_->clock();
-    const double utc = clock.NowUTC();
-    const QDateTime utcTime = wallClock(utc);
-    const int second = utcTime.time().second();
-    if (second == lastSecond_)
-        return;
-    lastSecond_ = second;
-    const TSettings& s = engine_->settings();
-    const QDateTime now = s.DisplayLocalTime ? wallClock(clock.NowLocal()) : utcTime;
-    const QLocale locale = QLocale::system();
-    const QString day = locale.dayName(now.date().dayOfWeek(), QLocale::ShortFormat);
-    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
-    status_[0]->setText(s.Language == "JPN" ? date + " " + day : day + " " + date);
-    status_[1]->setText(
-        locale.toString(now.time(), locale.timeFormat(QLocale::LongFormat).remove('t').trimmed()));
-    engine_->parts().quietActive().store(QuietActiveAt(utc, s));
-}
-
 void MainWindow::openSimulator() {
     if (!simulator_)
         simulator_ = new SpotSimulator(
@@ -544,7 +514,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (started_) {
-        clock_.stop();
+        clock_->stop();
         const QRect g = geometry();
         TSettings& s = engine_->settings();
         s.MainFormLeft = g.left();

@@ -16,7 +16,6 @@
 #include "WidgetNotifier.h"
 
 #include <QMainWindow>
-#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -34,6 +33,7 @@ class LotwCheckPanel;
 class OptionsDialog;
 class ShortcutPicker;
 class SpotSimulator;
+class StatusBarClock;
 
 class MainWindow : public QMainWindow,
                    private TerminalHooks,
@@ -82,7 +82,6 @@ public:
     // Enter in an input line: the line goes to the terminal's connection (and into its history).
     void sendInputLine(int terminal) override;
     QString connectionLabel() const;
-    void clockTick();
     // A right click on a spot line: the radio is tuned to it, or (on a callsign) its country is shown.
     void spotRightClicked(ViewId view, int row, int x);
 
@@ -138,8 +137,7 @@ private:
     std::unique_ptr<FileChooser> chooser_;
     std::unique_ptr<FileCommands> files_;
     std::filesystem::path lastFolder_; // of the last file chosen in a file dialog of the window
-    QTimer clock_;
-    int lastSecond_ = -1;
+    StatusBarClock* clock_ = nullptr;
     char runMode_ = 'M';
     int currentTerminal_ = 1;
     bool started_ = false;

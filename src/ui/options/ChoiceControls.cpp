@@ -1,5 +1,7 @@
 #include "ChoiceControls.h"
 
+#include "SerialSpeeds.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -30,8 +32,8 @@ void takeChoice(const QButtonGroup& buttons, std::int32_t& value) {
 }
 
 void addSerialSpeeds(QComboBox& list) {
-    for (const char* baud : {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"})
-        list.addItem(QLatin1String(baud));
+    for (const std::int32_t baud : kSerialSpeeds)
+        list.addItem(QString::number(baud));
 }
 
 void showSerialPorts(QComboBox& list, const std::vector<SerialPortChoice>& ports, const ByteText& text,

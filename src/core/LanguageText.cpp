@@ -1,6 +1,6 @@
 #include "LanguageText.h"
 
-#include "DelphiFormat.h"
+#include "NumberFormat.h"
 #include "TextUtil.h"
 
 namespace veluna {

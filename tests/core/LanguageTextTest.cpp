@@ -1,5 +1,5 @@
 #include "LanguageText.h"
-#include "DelphiFormat.h"
+#include "NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ TEST(LanguageText, LotwCountFallsBackOnOversizedNumbersInTheFormat) {
     }
 }
 
-TEST(DelphiFormat, WidthAndPrecisionUpToTheLimitStillWork) {
+TEST(FormatWithNumber, WidthAndPrecisionUpToTheLimitStillWork) {
     EXPECT_EQ(veluna::formatWithNumber("%64.0n|", 5).value(), std::string(63, ' ') + "5|");
     EXPECT_EQ(veluna::formatWithNumber("%-64.0n|", 5).value(), "5" + std::string(63, ' ') + "|");
     const std::string wide = veluna::formatWithNumber("%.64f", 1e300).value();
@@ -85,7 +85,7 @@ TEST(DelphiFormat, WidthAndPrecisionUpToTheLimitStillWork) {
     EXPECT_EQ(wide.substr(0, 5), "10000");
 }
 
-TEST(DelphiFormat, ThousandsSeparatorAndNegativeNumbers) {
+TEST(FormatWithNumber, ThousandsSeparatorAndNegativeNumbers) {
     EXPECT_EQ(veluna::formatWithNumber("%.0n", 999, ".").value(), "999");
     EXPECT_EQ(veluna::formatWithNumber("%.0n", 1000, ".").value(), "1.000");
     EXPECT_EQ(veluna::formatWithNumber("%.2n", -1234567.891, ",").value(), "-1,234,567.89");

@@ -1,4 +1,4 @@
-#include "DelphiFormat.h"
+#include "NumberFormat.h"
 
 #include <cmath>
 #include <cstdio>

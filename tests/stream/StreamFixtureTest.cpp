@@ -79,3 +79,15 @@ TEST(StreamFixtures, ChunkSizeChangesNothingButTheRows) {
                 << file << " " << chunk;
     }
 }
+
+TEST(StreamFixtures, ClassicLayoutsDecodeExactlyAsTheyAlwaysHave) {
+    // The expected file holds, for each decoded line of classic.txt, what the decoders made of it.
+    const std::string bytes = readBytes(kFixtures + "classic.txt");
+    StreamHarness h;
+    h.receive(1, bytes);
+    std::string actual;
+    for (const SeenLine& l : h.seen())
+        actual += summary(l) + "|" + l.spot.Spotter + "|" + l.spot.Comment + "|" +
+                  (l.spot.Fresh ? "F" : "-") + "\n";
+    EXPECT_EQ(actual, readBytes(kFixtures + "classic.decoded"));
+}

@@ -1,5 +1,7 @@
 #include "LineView.h"
 
+#include <algorithm>
+
 namespace veluna {
 
 LineView::LineView(int maxLineLength) {
@@ -35,14 +37,21 @@ void LineView::appendSlices(std::string_view text, std::size_t firstNewRow, int 
     }
 }
 
-void LineView::WriteRow(std::string_view text, int splitCode) {
+std::size_t LineView::WriteRow(std::string_view text, int splitCode) {
     const std::size_t oldCount = rows_.size();
     const bool fillsFirstRow = !firstRowWritten_;
     if (fillsFirstRow)
         firstRowWritten_ = true; // the empty row is filled and counts as added by this write
     else
         rows_.emplace_back();
-    appendSlices(text, rows_.size() - 1, splitCode, oldCount, fillsFirstRow);
+    const std::size_t firstRow = rows_.size() - 1;
+    appendSlices(text, firstRow, splitCode, oldCount, fillsFirstRow);
+    return rows_.size() - firstRow;
+}
+
+void LineView::setCodeOfLastRows(std::size_t count, int code) {
+    for (std::size_t i = rows_.size() - std::min(count, rows_.size()); i < rows_.size(); ++i)
+        setCode(i, code);
 }
 
 void LineView::ContinueLastRow(std::string_view text, int splitCode) {

@@ -34,8 +34,9 @@ public:
     void setListener(LineViewListener* listener) { listener_ = listener; }
 
     // Adds text as a new row (or fills the empty first row), slicing it into rows of the line length.
-    // When the text is sliced and splitCode is not 0, every row the write added gets splitCode.
-    void WriteRow(std::string_view text, int splitCode = 0);
+    // When the text is sliced and splitCode is not 0, every row the write added gets splitCode. Gives the
+    // number of rows the text took (the last rows of the view).
+    std::size_t WriteRow(std::string_view text, int splitCode = 0);
     // Appends text to the last row, slicing what no longer fits into further rows.
     void ContinueLastRow(std::string_view text, int splitCode = 0);
     // Removes the 10 oldest rows.
@@ -48,6 +49,8 @@ public:
     const std::string& text(std::size_t i) const { return rows_[i].text; }
     int code(std::size_t i) const { return rows_[i].code; }
     void setCode(std::size_t i, int code);
+    // Gives the last count rows the code (all rows when there are fewer).
+    void setCodeOfLastRows(std::size_t count, int code);
     std::size_t lastRow() const { return rows_.size() - 1; }
     bool firstRowWritten() const { return firstRowWritten_; }
 

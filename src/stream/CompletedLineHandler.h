@@ -13,7 +13,7 @@ namespace veluna {
 struct CompletedLine {
     int connection;             // CurrentConnection, 1..4
     TMessageKind kind;          // the connection's Kind
-    char layout;                // the connection's Layout ('C' or 'P' for "DX de " lines)
+    char layout;                // the connection's Layout ('C', 'P' or 'F' for "DX de " lines)
     std::string& message;       // CurrentMessage, cleaned; node records already rebuilt in user form
     std::string_view chatGroup; // the chat group of a chat line
     TDxSpot& spot;              // the current spot; node records (PC11, PC23, PC12) already decoded

@@ -26,10 +26,8 @@ DxLayout DxLayoutDetector::detect(std::string& message) {
     if (n >= 75 && at(75) == 'Z' && isHourTens(at(71)) && at(39) == ' ' && at(26) == ' ')
         return DxLayout::Standard;
     if (n >= 76) {
-        if (at(76) == 'Z' && isHourTens(at(72)) && at(40) == ' ' && at(27) == ' ') {
-            deleteText(message, 17, 1);
-            return DxLayout::Standard;
-        }
+        if (at(76) == 'Z' && isHourTens(at(72)) && at(40) == ' ' && at(27) == ' ')
+            return DxLayout::StandardOneColumnRight;
         return DxLayout::NoLayout;
     }
     return DxLayout::Unknown;

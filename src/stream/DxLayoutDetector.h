@@ -7,17 +7,17 @@
 namespace veluna {
 
 enum class DxLayout {
-    Unknown,  // not decided yet: keep collecting
-    Compact,  // 'C': time in columns 40-44, comment from column 46
-    Standard, // 'P': comment in columns 40-70, time in columns 71-75
-    NoLayout, // fits neither: the line is dropped
+    Unknown,                // not decided yet: keep collecting
+    Compact,                // 'C': time in columns 40-44, comment from column 46
+    Standard,               // 'P': comment in columns 40-70, time in columns 71-75
+    StandardOneColumnRight, // 'P' once column 17 is deleted: the whole line is one column too far right
+    NoLayout,               // fits neither: the line is dropped
 };
 
 class DxLayoutDetector {
 public:
     // Runs after each byte appended to the message of a "DX de " line whose layout is not known yet. It may
-    // clean the message (colour codes at 30 bytes, BEL/CR/LF always) and, for a standard line that arrives
-    // one column too far right, delete its column 17.
+    // clean the message (colour codes at 30 bytes, BEL/CR/LF always).
     //
     // Every call removes BEL, CR and LF, so between calls the message holds none of them and only its last
     // byte (the one just appended) needs checking.

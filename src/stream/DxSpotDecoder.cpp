@@ -1,5 +1,6 @@
 #include "DxSpotDecoder.h"
 
+#include "DxSpotFields.h"
 #include "SpotAge.h"
 #include "TextPos.h"
 #include "TextUtil.h"
@@ -81,6 +82,10 @@ void DxSpotDecoder::fillFromColumns(std::string_view message, TDxSpot& spot, std
                                     bool upperSpotterInTail) const {
     spot.Spotter = spotterOf(message);
     spot.Call = fitRight(column(message, 27, 38), kCallWidth);
+    fillRecords(spot, time, upperSpotterInTail);
+}
+
+void DxSpotDecoder::fillRecords(TDxSpot& spot, std::string_view time, bool upperSpotterInTail) const {
     spot.Fresh = SpotAge(settings_, clock_).freshByTime(time);
 
     const UtcStamp now = UtcStamp::now(clock_);
@@ -102,6 +107,28 @@ void DxSpotDecoder::decodeStandardLine(std::string_view message, TDxSpot& spot) 
     spot.FreqText = standardFreqText(message);
     spot.Comment = column(message, 40, 70);
     fillFromColumns(message, spot, column(message, 71, 75), true);
+}
+
+bool DxSpotDecoder::standardColumnsHold(std::string_view message) {
+    const std::optional<DxSpotFields> fields = readDxSpotFields(message);
+    if (!fields)
+        return true;
+    return trim(standardFreqText(message)) == fields->frequency &&
+           trim(column(message, 27, 38)) == cut(fields->call, kCallWidth) &&
+           column(message, 71, 75) == fields->time;
+}
+
+bool DxSpotDecoder::decodeFieldLine(std::string_view message, TDxSpot& spot) const {
+    const std::optional<DxSpotFields> fields = readDxSpotFields(message);
+    if (!fields)
+        return false;
+    spot.Spotter = cut(fields->spotter, 12);
+    spot.Call = fitRight(cut(fields->call, kCallWidth), kCallWidth);
+    // Aligned as in a standard line: the "." on the 8th byte of 11 where there is room for it.
+    spot.FreqText = archiveFrequency(fields->frequency, 8 - pos(fields->frequency, "."));
+    spot.Comment = fitRight(cut(fields->comment, kCommentCapacity), kCommentCapacity);
+    fillRecords(spot, fields->time, true);
+    return true;
 }
 
 void DxSpotDecoder::decodeCompactLine(std::string_view message, TDxSpot& spot) const {

@@ -1,6 +1,8 @@
 #include "LineCompletion.h"
 
 #include "DxLayoutDetector.h"
+#include "DxSpotDecoder.h"
+#include "DxSpotFields.h"
 #include "MessageCleanup.h"
 #include "TextPos.h"
 #include "TextUtil.h"
@@ -29,17 +31,42 @@ LineProgress LineCompletion::dxLine(TConnectionRx& rx, char c) {
         case DxLayout::Standard:
             rx.Layout = 'P';
             break;
+        case DxLayout::StandardOneColumnRight:
+            rx.ShiftedOut = charAt(rx.Message, 17);
+            deleteText(rx.Message, 17, 1);
+            rx.Layout = 'P';
+            break;
         case DxLayout::NoLayout:
-            return LineProgress::Dropped;
+            // Wider pages and longer fields: a spot whose head can be read is read by its fields.
+            if (!hasDxSpotHead(rx.Message))
+                return LineProgress::Dropped;
+            rx.Layout = 'F';
+            break;
         case DxLayout::Unknown:
             break;
         }
     }
-    if (rx.Layout != '?' && c == '\n') {
-        takeMessage(rx);
-        return LineProgress::Completed;
+    return c == '\n' ? completeDxLine(rx) : LineProgress::Collecting;
+}
+
+LineProgress LineCompletion::completeDxLine(TConnectionRx& rx) {
+    if (rx.Layout == '?') {
+        // A line shorter than both layouts (its control bytes are gone already): read by its fields, or
+        // (not a spot) collected on.
+        if (!readDxSpotFields(rx.Message))
+            return LineProgress::Collecting;
+        rx.Layout = 'F';
     }
-    return LineProgress::Collecting;
+    std::string& message = takeMessage(rx);
+    if (rx.Layout == 'P' && !DxSpotDecoder::standardColumnsHold(message)) {
+        // Not a classic line after all: read as sent, with any column taken out to fit it put back.
+        rx.Layout = 'F';
+        if (rx.ShiftedOut && message.size() >= 16)
+            message.insert(16, 1, *rx.ShiftedOut);
+    } else if (rx.Layout == 'F' && !readDxSpotFields(message)) {
+        return LineProgress::Dropped;
+    }
+    return LineProgress::Completed;
 }
 
 LineProgress LineCompletion::chatOrTalk(TConnectionRx& rx, char c) {

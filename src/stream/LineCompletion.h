@@ -27,6 +27,8 @@ public:
 
 private:
     LineProgress dxLine(TConnectionRx& rx, char c);
+    // At its line feed: the layout it was recognised in, or its fields.
+    LineProgress completeDxLine(TConnectionRx& rx);
     LineProgress chatOrTalk(TConnectionRx& rx, char c);
     // CurrentMessage := count bytes of the buffer from position from, control characters removed.
     std::string& cutMessage(const TConnectionRx& rx, long from, long count);

@@ -9,6 +9,8 @@ void LineDecoders::decodeByKind(TMessageKind kind, char layout, std::string_view
     case mkDx:
         if (layout == 'P')
             dx_.decodeStandardLine(message, spot);
+        else if (layout == 'F')
+            dx_.decodeFieldLine(message, spot);
         else
             dx_.decodeCompactLine(message, spot);
         break;

@@ -20,6 +20,18 @@ void RemoveColourCodes(std::string& message) {
         message.erase(g0, 3);
 }
 
+std::string tabsAsBlanks(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\t')
+            shown.append(kTabBlanks, ' ');
+        else
+            shown.push_back(c);
+    }
+    return shown;
+}
+
 void RemoveTimeTag(std::string& message) {
     const long lt = pos(message, "<");
     if (lt > 0)

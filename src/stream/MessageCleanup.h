@@ -2,7 +2,9 @@
 
 // Clean-up steps applied to a completed message before it is decoded.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace veluna {
 
@@ -12,6 +14,11 @@ void RemoveControlChars(std::string& message);
 void RemoveColourCodes(std::string& message);
 // Removes a time tag such as " <1234Z>": 8 bytes from the blank in front of the first "<".
 void RemoveTimeTag(std::string& message);
+
+// The blanks a TAB stands for wherever a line is shown.
+inline constexpr std::size_t kTabBlanks = 8;
+// The text with every TAB replaced by kTabBlanks blanks.
+std::string tabsAsBlanks(std::string_view text);
 
 constexpr bool isLineControl(char c) {
     return c == 7 || c == 10 || c == 13;

@@ -112,6 +112,7 @@ void ReceivePath::classify(TConnectionRx& rx, char c) {
     rx.Kind = found->kind;
     rx.PrefixPos = found->prefixPos;
     rx.Layout = '?';
+    rx.ShiftedOut.reset();
     rx.Message.clear();
     switch (rx.Kind) {
     case mkDx:
@@ -146,6 +147,7 @@ void ReceivePath::dropLine(TConnectionRx& rx) {
     rx.Kind = TMessageKind::mkNone;
     // A stale layout would otherwise decide the next "DX de " line of this connection.
     rx.Layout = '?';
+    rx.ShiftedOut.reset();
     rx.Message.clear();
 }
 
@@ -165,6 +167,7 @@ void ReceivePath::ResetLine(int connection) {
             tnc_.afterLine(rx.RxBuffer, unfedOnConnection1_);
         rx.Kind = TMessageKind::mkNone;
         rx.Layout = '?';
+        rx.ShiftedOut.reset();
         rx.Message.clear();
     }
     state_.CurrentMessage.clear();

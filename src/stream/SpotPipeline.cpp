@@ -1,5 +1,7 @@
 #include "SpotPipeline.h"
 
+#include "MessageCleanup.h"
+
 #include "AnnouncementQueue.h"
 #include "ArchiveFile.h"
 #include "BandMode.h"
@@ -10,6 +12,7 @@
 #include "LineDecoders.h"
 #include "LineView.h"
 #include "LotwUserList.h"
+#include "MessageCleanup.h"
 #include "MessageKind.h"
 #include "PrefixResolver.h"
 #include "TerminalWriter.h"
@@ -165,9 +168,9 @@ void SpotPipeline::updateInfoTexts(const CompletedLine& line, const std::string&
     hooks_.showStatus(state_.info(hooks_.shownView()));
 }
 
-void SpotPipeline::writeSpotView(LineView& view, bool& frozen, ViewId id, int limit,
-                                 const std::string& text) {
-    view.WriteRow(text);
+std::size_t SpotPipeline::writeSpotView(LineView& view, bool& frozen, ViewId id, int limit,
+                                        const std::string& text) {
+    const std::size_t rows = view.WriteRow(text);
     if (frozen && view.topRow() + view.visibleRows() + 3 >= view.rowCount())
         frozen = false;
     if (!frozen) {
@@ -176,6 +179,7 @@ void SpotPipeline::writeSpotView(LineView& view, bool& frozen, ViewId id, int li
     }
     if (static_cast<long long>(view.rowCount()) > limit)
         view.TrimTerminal();
+    return rows;
 }
 
 SpotPipeline::Written SpotPipeline::writeViews(const CompletedLine& line) {
@@ -183,21 +187,18 @@ SpotPipeline::Written SpotPipeline::writeViews(const CompletedLine& line) {
     const TDxSpot& spot = line.spot;
     if (!spot.NewOverall)
         return w;
-    std::string text = line.message;
+    std::string text = tabsAsBlanks(line.message);
     if (spot.IsLotwUserByPart)
         text += " L?";
     else if (spot.IsLotwUser)
         text += " L";
-    writeSpotView(views_.dx, state_.dxFrozen, ViewId::DX, settings_.MaxLinesDX, text);
-    w.dx = true;
-    if (spot.IsLotwUser) {
-        writeSpotView(views_.lotw, state_.lotwFrozen, ViewId::LOTW, settings_.MaxLinesLOTW, text);
-        w.lotw = true;
-    }
+    w.dx = writeSpotView(views_.dx, state_.dxFrozen, ViewId::DX, settings_.MaxLinesDX, text);
+    if (spot.IsLotwUser)
+        w.lotw = writeSpotView(views_.lotw, state_.lotwFrozen, ViewId::LOTW, settings_.MaxLinesLOTW, text);
     if (spot.Grade > 1 || spot.LotwGrade > 1 || (isWwvFamily(line.kind) && settings_.AlarmWWV) ||
         (line.kind == TMessageKind::mkTalk && settings_.AlarmTalk)) {
-        writeSpotView(views_.alarm, state_.alarmFrozen, ViewId::Alarm, settings_.MaxLinesAlarm, text);
-        w.alarm = true;
+        w.alarm =
+            writeSpotView(views_.alarm, state_.alarmFrozen, ViewId::Alarm, settings_.MaxLinesAlarm, text);
     }
     return w;
 }
@@ -211,24 +212,22 @@ void SpotPipeline::colourAndFinish(const CompletedLine& line, const Written& w) 
     LineView& terminal = views_.terminals.view(line.connection);
     const auto colour = [&](int code, bool alarmRow) {
         terminal.setCode(terminal.lastRow(), code);
-        if (w.dx)
-            views_.dx.setCode(views_.dx.lastRow(), code);
-        if (w.alarm && alarmRow)
-            views_.alarm.setCode(views_.alarm.lastRow(), code);
+        // Every row of a line wrapped in a spot view carries its colour.
+        views_.dx.setCodeOfLastRows(w.dx, code);
+        if (alarmRow)
+            views_.alarm.setCodeOfLastRows(w.alarm, code);
     };
     const bool archiveNew = spot.NewOverall;
     if (isDxSpotKind(line.kind)) {
         if (spot.Grade < spot.LotwGrade) {
             const int code = spot.LotwGrade + kLotwCodeOffset;
             colour(code, spot.LotwGrade > 1);
-            if (w.lotw)
-                views_.lotw.setCode(views_.lotw.lastRow(), code);
+            views_.lotw.setCodeOfLastRows(w.lotw, code);
             spot.Grade = code;
             spot.Reason = spot.LotwReason;
         } else {
             colour(spot.Grade, spot.Grade > 1);
-            if (w.lotw)
-                views_.lotw.setCode(views_.lotw.lastRow(), spot.Grade);
+            views_.lotw.setCodeOfLastRows(w.lotw, spot.Grade);
         }
         if (spot.IsLotwUser)
             views_.terminals.ContinueLastRow(line.connection, spot.IsLotwUserByPart ? " L?" : " L");

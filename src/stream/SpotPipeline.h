@@ -83,8 +83,9 @@ public:
                                 double distanceKm, int cqZone);
 
 private:
+    // The rows the line took in each spot view; 0 where it was not written.
     struct Written {
-        bool dx = false, alarm = false, lotw = false;
+        std::size_t dx = 0, alarm = 0, lotw = 0;
     };
 
     std::string duplicateKey(const CompletedLine& line) const;
@@ -92,7 +93,7 @@ private:
     void enrichDxSpot(const CompletedLine& line);
     void updateInfoTexts(const CompletedLine& line, const std::string& info);
     Written writeViews(const CompletedLine& line);
-    void writeSpotView(LineView& view, bool& frozen, ViewId id, int limit, const std::string& text);
+    std::size_t writeSpotView(LineView& view, bool& frozen, ViewId id, int limit, const std::string& text);
     void colourAndFinish(const CompletedLine& line, const Written& written);
     void announceDxSpot(const TDxSpot& spot);
     void enqueue(const TAnnouncement& announcement);

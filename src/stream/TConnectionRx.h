@@ -5,6 +5,7 @@
 #include "MessageKind.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace veluna {
@@ -17,8 +18,11 @@ struct TConnectionRx {
     // Every byte of the current line, control characters included; at most 250 bytes.
     std::string ClassifyBuffer;
     TMessageKind Kind = TMessageKind::mkNone;
-    // Column layout of a "DX de " line: '?' not yet known, 'C' compact, 'P' standard.
+    // Column layout of a "DX de " line: '?' not yet known, 'C' compact, 'P' standard, 'F' read by its fields
+    // (a spot that fits neither layout).
     char Layout = '?';
+    // The byte deleted from column 17 of a standard line that arrived one column too far right.
+    std::optional<char> ShiftedOut;
     // The chunk ended without a line feed: the partial line is shown at once.
     bool FlushPending = false;
     // The terminal's last row holds a partial line that the next write continues.

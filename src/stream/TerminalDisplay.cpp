@@ -1,5 +1,7 @@
 #include "TerminalDisplay.h"
 
+#include "MessageCleanup.h"
+
 namespace veluna {
 
 void TerminalDisplay::onControl(int connection, TConnectionRx& rx, char c) {
@@ -13,7 +15,7 @@ void TerminalDisplay::onControl(int connection, TConnectionRx& rx, char c) {
             rx.DisplayLine.pop_back();
         return;
     case 9:
-        rx.DisplayLine.append(8, ' ');
+        rx.DisplayLine.append(kTabBlanks, ' ');
         if (rx.DisplayLine.size() >= TerminalDisplay::kPartialLineLimit)
             flushLongLine(connection, rx);
         return;

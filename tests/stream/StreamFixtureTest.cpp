@@ -59,7 +59,7 @@ TEST(StreamFixtures, WildInputPassesWithoutHarm) {
     EXPECT_EQ(seen[1].spot.Comment.substr(0, 10), "caf\xe9 na\xefve") << "8-bit bytes kept";
     EXPECT_EQ(seen[2].spot.Spotter, "") << "no colon after the spotter";
     EXPECT_TRUE(seen[2].spot.ArchiveLine.ends_with("<>"));
-    EXPECT_EQ(seen[3].spot.FreqText, "10368100.  ");
+    EXPECT_EQ(seen[3].spot.FreqText, "10368100.0 ") << "a 10 GHz spot keeps its decimal";
     EXPECT_EQ(seen[4].spot.ArchiveLine.substr(23, 9), " 5-Dec-26") << "node date with a leading blank";
     for (const SeenLine& l : seen)
         EXPECT_LE(l.spot.ArchiveLine.size(), 79u);

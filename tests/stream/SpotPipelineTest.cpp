@@ -1,6 +1,4 @@
-#include "ArchiveFile.h"
-#include "EngineParts.h"
-#include "TempDir.h"
+#include "PipelineRig.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +11,6 @@ bool endsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-// Columns: CW SSB DI 160 80 40 30 20 17 15 12 10 6 2 SAT
-TDxccRec entity(const std::string& prefix, const std::string& paper, const std::string& lotw = "") {
-    TDxccRec r = blankDxccRec();
-    r.Prefix = padRight(prefix, 4);
-    r.Name = padRight(prefix + " land", 20);
-    for (std::size_t i = 0; i < paper.size(); ++i)
-        r.Paper[i] = paper[i];
-    for (std::size_t i = 0; i < lotw.size(); ++i)
-        r.Lotw[i] = lotw[i];
-    return r;
-}
-
 std::string spotLine(const std::string& spotter, const std::string& freq, const std::string& call,
                      const std::string& comment, const std::string& time = "1225Z") {
     std::string line = "DX de " + spotter + ":";
@@ -32,25 +18,12 @@ std::string spotLine(const std::string& spotter, const std::string& freq, const 
     return line + "\r\n";
 }
 
-class SpotPipelineTest : public ::testing::Test {
+class SpotPipelineTest : public PipelineRig {
 protected:
-    TempDir dir;
-    TSettings settings;
-    Clock clock = Clock::frozenAt(*Clock::parseUtc("2026-12-12T12:34:30Z"));
-    TerminalHooks terminalHooks;
-    PipelineHooks pipelineHooks;
-    std::unique_ptr<EngineParts> parts;
-
     void SetUp() override {
-        settings.MyCall = "F5XYZ";
-        std::filesystem::copy_file(std::filesystem::path(VELUNA_DATA) / "COUNTRY.DAT", dir / "COUNTRY.DAT");
-        ASSERT_FALSE(checkArchivesAtStartup(dir.path()).has_value());
-        parts = std::make_unique<EngineParts>(settings, clock, dir.path(), terminalHooks, pipelineHooks);
-        parts->dxcc().append(entity("JA", "---------------"));
+        PipelineRig::SetUp();
+        parts->dxcc().append(dxccEntity("JA", "---------------"));
     }
-    void feed(int connection, const std::string& bytes) { parts->receivePath().feedChunk(connection, bytes); }
-    LineView& view(ViewId id) { return parts->view(id); }
-    std::uint64_t archived(ArchiveKind kind) { return ArchiveFile(dir.path(), kind).recordCount(); }
 };
 
 } // namespace
@@ -97,7 +70,7 @@ TEST_F(SpotPipelineTest, TheSameSpotOnASecondConnectionIsColouredThereOnly) {
 TEST_F(SpotPipelineTest, AHigherLotwGradeColoursEveryRowAndIsAnnounced) {
     settings.LotwAlarms = true;
     parts->lotwUsers().assign({"JA1XYZ"});
-    parts->dxcc().record(1) = entity("JA", "CCCCCCCCCCCCCCC", "CCCCCCC-CCCCCCC");
+    parts->dxcc().record(1) = dxccEntity("JA", "CCCCCCCCCCCCCCC", "CCCCCCC-CCCCCCC");
     feed(1, spotLine("K1ABC", "14025.0", "JA1XYZ", "CQ DX up 2"));
     EXPECT_EQ(view(ViewId::DX).code(0), 103);
     EXPECT_EQ(view(ViewId::Alarm).code(0), 103);
@@ -112,7 +85,7 @@ TEST_F(SpotPipelineTest, AHigherLotwGradeColoursEveryRowAndIsAnnounced) {
 
 TEST_F(SpotPipelineTest, RepeatedAlarmsWaitForTheirInterval) {
     settings.DeltaTimeRptAlarms = 5;
-    parts->dxcc().record(1) = entity("JA", "CCCCCCC-CCCCCCC"); // 20 m never worked: grade 3, reason 14
+    parts->dxcc().record(1) = dxccEntity("JA", "CCCCCCC-CCCCCCC"); // 20 m never worked: grade 3, reason 14
     feed(1, spotLine("K1ABC", "14025.0", "JA1XYZ", "first"));
     feed(1, spotLine("K1ABC", "14026.0", "JA1XYZ", "second"));
     EXPECT_EQ(parts->queue().count(), 1);

@@ -1,9 +1,7 @@
 // "DX de " lines as today's nodes and skimmers send them, next to the classic layouts: each is decoded into
 // the same spot fields, graded, shown and archived like a classic line.
 
-#include "ArchiveFile.h"
-#include "EngineParts.h"
-#include "TempDir.h"
+#include "PipelineRig.h"
 
 #include <gtest/gtest.h>
 
@@ -68,28 +66,13 @@ const std::vector<SpotCase> kCases = {
      "  14025.0  JA1XYZ      12-Dec-26 1225Z CQ DX                            <K1ABC>"},
 };
 
-class SpotLinesTest : public ::testing::Test {
+class SpotLinesTest : public PipelineRig {
 protected:
-    TempDir dir;
-    TSettings settings;
-    Clock clock = Clock::frozenAt(*Clock::parseUtc("2026-12-12T12:34:30Z"));
-    TerminalHooks terminalHooks;
-    PipelineHooks pipelineHooks;
-    std::unique_ptr<EngineParts> parts;
-
     void SetUp() override {
-        settings.MyCall = "F5XYZ";
-        std::filesystem::copy_file(std::filesystem::path(VELUNA_DATA) / "COUNTRY.DAT", dir / "COUNTRY.DAT");
-        ASSERT_FALSE(checkArchivesAtStartup(dir.path()).has_value());
-        parts = std::make_unique<EngineParts>(settings, clock, dir.path(), terminalHooks, pipelineHooks);
+        PipelineRig::SetUp();
         // Entities never worked: every spot of them is a new one.
-        for (const char* prefix : {"JA", "XE", "I", "K", "SP"}) {
-            TDxccRec r = blankDxccRec();
-            r.Prefix = padRight(prefix, 4);
-            r.Name = padRight(std::string(prefix) + " land", 20);
-            r.Paper.fill('-');
-            parts->dxcc().append(r);
-        }
+        for (const char* prefix : {"JA", "XE", "I", "K", "SP"})
+            parts->dxcc().append(dxccEntity(prefix, "---------------"));
     }
 };
 

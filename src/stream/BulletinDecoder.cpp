@@ -10,6 +10,14 @@ namespace veluna {
 
 namespace {
 
+// The two-digit hour of the time tag whose "<" is at lt: its first two bytes, or "0" and its one digit when
+// the tag holds only that ("<2>").
+std::string tagHour(std::string_view text, long lt) {
+    if (isDigit(charAt(text, lt + 1)) && charAt(text, lt + 2) == '>')
+        return std::string("0") + charAt(text, lt + 1);
+    return copyText(text, lt + 1, 2);
+}
+
 constexpr std::size_t kRemarkWidth = 46;
 constexpr std::size_t kRemarkText = 50;
 
@@ -56,7 +64,12 @@ void BulletinDecoder::roundBulletinHour(std::string& message) {
     // Without a tag there is no hour to round (and nothing of the line may be touched).
     if (l == 0)
         return;
-    const long r = pos(message, ">");
+    long r = pos(message, ">");
+    // Some nodes write an hour below ten with one digit ("<2>"): it gets its leading "0".
+    if (r == l + 2 && isDigit(charAt(message, l + 1))) {
+        message.insert(static_cast<std::size_t>(l), 1, '0');
+        ++r;
+    }
     if (r - l > 4)
         deleteText(message, l + 3, 2);
     const auto h = readNumber(copyText(message, l + 1, 2));
@@ -75,7 +88,7 @@ void BulletinDecoder::decodeWwvLine(std::string_view message, TDxSpot& spot) con
     if (lt > 0) {
         const long at = pos(s, "@");
         sender = trim(copyText(s, 1, (at > 0 ? at : lt) - 1));
-        hour = copyText(s, lt + 1, 2);
+        hour = tagHour(s, lt);
     } else {
         sender = s;
         const long l = static_cast<long>(message.size());
@@ -126,7 +139,7 @@ void BulletinDecoder::decodeWcyLine(std::string_view message, TDxSpot& spot) con
     const bool tagged = lt > 0;
     if (tagged) {
         sender = trim(copyText(s, 1, lt - 1));
-        hour = copyText(s, lt + 1, 2);
+        hour = tagHour(s, lt);
     } else {
         sender = s;
         hour = UtcStamp::now(clock_).hh();

@@ -81,8 +81,7 @@ LineProgress LineCompletion::chatOrTalk(TConnectionRx& rx, char c) {
     m = cut(copyText(rx.ClassifyBuffer, p, l - p), kMessageCapacity);
     // The group name or the operator's callsign, and " de ".
     const bool talk = rx.Kind == TMessageKind::mkTalk;
-    const std::size_t prefixLength = talk ? classifier_.talkPrefixLength() : rx.ChatGroup.size() + 4;
-    deleteText(m, 1, static_cast<long>(prefixLength));
+    deleteText(m, 1, static_cast<long>(rx.HeadLength));
     RemoveControlChars(m);
     RemoveColourCodes(m);
     RemoveTimeTag(m);

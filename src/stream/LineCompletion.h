@@ -2,7 +2,6 @@
 
 // Decides, byte by byte, when a classified line is complete, and cuts its message out of the line's bytes.
 
-#include "LineClassifier.h"
 #include "LineDecoders.h"
 #include "ReceiveState.h"
 #include "TDxSpot.h"
@@ -17,9 +16,8 @@ enum class LineProgress {
 
 class LineCompletion {
 public:
-    LineCompletion(ReceiveState& state, TDxSpot& spot, const LineDecoders& decoders,
-                   const LineClassifier& classifier)
-        : state_(state), spot_(spot), decoders_(decoders), classifier_(classifier) {}
+    LineCompletion(ReceiveState& state, TDxSpot& spot, const LineDecoders& decoders)
+        : state_(state), spot_(spot), decoders_(decoders) {}
 
     // c has just been added to the line's ClassifyBuffer. A kind whose condition is not met at a line feed
     // keeps collecting into the next line, until it is met or the buffer's limit drops the line.
@@ -38,7 +36,6 @@ private:
     ReceiveState& state_;
     TDxSpot& spot_;
     const LineDecoders& decoders_;
-    const LineClassifier& classifier_;
 };
 
 } // namespace veluna

@@ -33,9 +33,10 @@ std::string tabsAsBlanks(std::string_view text) {
 }
 
 void RemoveTimeTag(std::string& message) {
-    const long lt = pos(message, "<");
-    if (lt > 0)
-        deleteText(message, lt - 1, 8);
+    // Only a tag right after the sender is a time tag; a "<" further on belongs to the text.
+    const std::size_t blank = message.find(' ');
+    if (blank != std::string::npos && blank + 1 < message.size() && message[blank + 1] == '<')
+        message.erase(blank, 8);
 }
 
 } // namespace veluna

@@ -12,7 +12,8 @@ namespace veluna {
 void RemoveControlChars(std::string& message);
 // Removes the first ESC "[0m" and then the first ESC "G0", the colour resets some nodes send.
 void RemoveColourCodes(std::string& message);
-// Removes a time tag such as " <1234Z>": 8 bytes from the blank in front of the first "<".
+// Removes the time tag right after the sender (" <1234Z>" in "G0ABC <1234Z>: text"): the 8 bytes from the
+// blank after the sender.
 void RemoveTimeTag(std::string& message);
 
 // The blanks a TAB stands for wherever a line is shown.

@@ -6,7 +6,7 @@ ReceivePath::ReceivePath(ReceiveState& state, TDxSpot& spot, TerminalWriter& ter
                          const LineDecoders& decoders, const TSettings& settings, TerminalHooks& hooks,
                          CompletedLineHandler& handler)
     : state_(state), spot_(spot), settings_(settings), handler_(handler), display_(terminals, hooks),
-      classifier_(settings), completion_(state, spot, decoders, classifier_) {}
+      classifier_(settings), completion_(state, spot, decoders) {}
 
 bool ReceivePath::hasPendingInput() const {
     for (const TConnectionRx& rx : state_.Connections)
@@ -64,6 +64,19 @@ void ReceivePath::feedChunk(int connection, std::string_view bytes) {
     }
 }
 
+bool ReceivePath::endsAtItsLineEnd(TMessageKind kind) {
+    using enum TMessageKind;
+    return kind == mkAll || kind == mkLocal || kind == mkChat || kind == mkTalk;
+}
+
+void ReceivePath::keepLineEnd(std::string& buffer) {
+    std::size_t ending = 0;
+    while (ending < 2 && ending < buffer.size() - kClassifyLimit &&
+           (buffer[buffer.size() - 1 - ending] == '\r' || buffer[buffer.size() - 1 - ending] == '\n'))
+        ++ending;
+    buffer.erase(kClassifyLimit, buffer.size() - kClassifyLimit - ending);
+}
+
 void ReceivePath::processReceived() {
     if (ReceiveState::validConnection(state_.CurrentConnection))
         processChar(state_.CurrentConnection, state_.CurrentChar);
@@ -75,10 +88,16 @@ void ReceivePath::processChar(int connection, char c) {
 
     rx.ClassifyBuffer.push_back(c);
     rx.InactivityCount = 0;
-    if (rx.ClassifyBuffer.size() > kClassifyLimit) {
-        // Too long without completion: the line is given up, this byte with it.
-        dropLine(rx);
-        return;
+    const bool overLimit = rx.ClassifyBuffer.size() > kClassifyLimit;
+    if (overLimit) {
+        if (!endsAtItsLineEnd(rx.Kind)) {
+            // Too long without completion: the line is given up, this byte with it.
+            dropLine(rx);
+            return;
+        }
+        // A long announcement, chat or talk line is decoded cut to its record: the buffer keeps its first
+        // bytes and the line end that completes it.
+        keepLineEnd(rx.ClassifyBuffer);
     }
     if (rx.Kind == TMessageKind::mkNone) {
         classify(rx, c);
@@ -92,6 +111,9 @@ void ReceivePath::processChar(int connection, char c) {
         dropLine(rx);
         break;
     case LineProgress::Collecting:
+        // A long line that its line end did not complete is given up there.
+        if (overLimit && c == '\n')
+            dropLine(rx);
         break;
     }
 }
@@ -132,10 +154,12 @@ void ReceivePath::classify(TConnectionRx& rx, char c) {
         break;
     case mkTalk:
         rx.ChatCharCount = 0;
+        rx.HeadLength = found->headLength;
         break;
     case mkChat:
         rx.ChatCharCount = 0;
         rx.ChatGroup = found->chatGroup;
+        rx.HeadLength = found->headLength;
         break;
     default:
         break;

@@ -54,6 +54,10 @@ private:
     void classify(TConnectionRx& rx, char c);
     void handOver(int connection, TConnectionRx& rx);
     static void dropLine(TConnectionRx& rx);
+    // Kinds completed by their line end alone, however long the line: announcements, chat and talk.
+    static bool endsAtItsLineEnd(TMessageKind kind);
+    // Cuts a buffer that has just passed its limit back to it, keeping the CR and LF it ends with.
+    static void keepLineEnd(std::string& buffer);
     bool serialTnc() const { return settings_.Interface == 0; }
 
     ReceiveState& state_;

@@ -36,12 +36,13 @@ struct TConnectionRx {
 
     // The line being collected. These are kept per connection (not once for all four) so that a line that
     // is still collecting when another connection's chunk is fed keeps its own text and counters.
-    std::string Message;       // the "DX de ", "ALL de " and "WWV de " forms grow here byte by byte
-    std::size_t PrefixPos = 0; // 1-based position of the recognised prefix in ClassifyBuffer
-    int ChatCharCount = 0;     // bytes since a chat or talk line was recognised
-    std::string ChatGroup;     // the chat group that was recognised
-    int CommaCount = 0;        // commas of a bell WWV line
-    int EqualsCount = 0;       // "=" signs of a WCY line
+    std::string Message;        // the "DX de ", "ALL de " and "WWV de " forms grow here byte by byte
+    std::size_t PrefixPos = 0;  // 1-based position of the recognised prefix in ClassifyBuffer
+    int ChatCharCount = 0;      // bytes since a chat or talk line was recognised
+    std::string ChatGroup;      // the chat group that was recognised
+    std::size_t HeadLength = 0; // of a chat or talk line: the name and " de " its message starts with
+    int CommaCount = 0;         // commas of a bell WWV line
+    int EqualsCount = 0;        // "=" signs of a WCY line
 };
 
 } // namespace veluna

@@ -61,7 +61,7 @@ std::string valueLine(SettingsKey& key, const std::string& name) {
         return quoted + "\"" + escapeString(key.readString(name).value_or("")) + "\"";
     case ValueKind::Integer: {
         char buf[9];
-        std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(*key.readInteger(name)));
+        std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(key.readInteger(name).value_or(0)));
         return quoted + "dword:" + buf;
     }
     case ValueKind::Bytes: {
@@ -304,29 +304,27 @@ ImportResult importSettings(SettingsStore& store, const std::filesystem::path& f
     }
     auto key = store.open(true);
     if (!key) {
-        result.error = store.error();
+        result.error = store.error() + "; nothing was imported";
         return result;
     }
     for (const auto& v : values) {
+        bool written = true;
         if (v.keepSecret) {
             if (!key->valueExists(v.name))
-                key->writeString(v.name, "");
-            continue;
+                written = key->writeString(v.name, "");
+        } else if (v.kind == ValueKind::String) {
+            written = key->writeString(v.name, v.bytes);
+        } else if (v.kind == ValueKind::Integer) {
+            written = key->writeInteger(v.name, v.integer);
+        } else {
+            written = key->writeBytes(v.name, v.bytes);
         }
-        switch (v.kind) {
-        case ValueKind::String:
-            key->writeString(v.name, v.bytes);
+        if (!written)
             break;
-        case ValueKind::Integer:
-            key->writeInteger(v.name, v.integer);
-            break;
-        case ValueKind::Bytes:
-            key->writeBytes(v.name, v.bytes);
-            break;
-        }
     }
+    // The store takes every value of the file or none of them.
     if (!key->close()) {
-        result.error = "the settings store could not be written";
+        result.error = key->error() + "; nothing was imported";
         return result;
     }
     result.ok = true;

@@ -304,7 +304,9 @@ void LoadSettings(SettingsStore& store, TSettings& s, const LoadEnvironment& env
     s.VELUNAsite = r.text("VELUNAsite");
 
     loadCat(r, s);
-    key->close();
+    // A pass that failed part way (a damaged page, a full disk) keeps nothing; the operator hears why.
+    if (!key->close())
+        store.notePassFailure(*key);
 }
 
 namespace {

@@ -91,18 +91,27 @@ std::string encode(const std::string& text, RegForm form) {
 
 ExportResult exportSettings(SettingsStore& store, const std::filesystem::path& file, RegForm form) {
     std::string text = (form == RegForm::Unicode ? kUnicodeHeader : kRegedit4Header) + "\r\n\r\n";
+    ExportResult result;
     if (store.exists()) {
-        if (auto key = store.open(false)) {
-            text += kKeyLine + "\r\n";
-            for (const auto& name : key->valueNames()) {
-                const std::string line = valueLine(*key, name);
-                if (!line.empty())
-                    text += line + "\r\n";
-            }
-            text += "\r\n";
+        // A store that is there but cannot be read (damaged, locked, not ours) gives no file: an export
+        // without its values would pass for a store without values.
+        auto key = store.open(false);
+        if (!key) {
+            result.error = store.error();
+            return result;
+        }
+        text += kKeyLine + "\r\n";
+        for (const auto& name : key->valueNames()) {
+            const std::string line = valueLine(*key, name);
+            if (!line.empty())
+                text += line + "\r\n";
+        }
+        text += "\r\n";
+        if (key->failed()) {
+            result.error = key->error();
+            return result;
         }
     }
-    ExportResult result;
     std::string error;
     result.ok = writeFileAtomically(file, encode(text, form), &error);
     result.error = error;

@@ -22,7 +22,8 @@ struct ExportResult {
 };
 
 // Writes the file (replacing an existing one). When the store does not exist, the file holds the header
-// only. The store is never changed.
+// only. A store that exists but cannot be read whole (damaged, locked, not a settings store) fails with
+// the store's reason and writes no file. The store is never changed.
 ExportResult exportSettings(SettingsStore& store, const std::filesystem::path& file, RegForm form);
 
 struct ImportResult {

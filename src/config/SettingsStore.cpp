@@ -59,6 +59,20 @@ int queryInt(sqlite3* db, const char* sql, int* result) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Empty when SQLite finds the file's structure sound; otherwise its first finding. Reading the few pages of a
+// settings store takes no time worth counting.
+std::string damageFound(sqlite3* db) {
+    Statement st(db, "PRAGMA quick_check(1)");
+    if (!st)
+        return sqlite3_errmsg(db);
+    const int rc = st.step();
+    if (rc != SQLITE_ROW)
+        return sqlite3_errstr(rc);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+    const std::string finding = text ? text : "";
+    return finding == "ok" ? std::string() : finding;
+}
+
 bool createPrivateFile(const std::filesystem::path& file, std::string* error) {
     std::error_code ec;
     const auto dir = file.parent_path();
@@ -184,6 +198,9 @@ std::unique_ptr<SettingsKey> SettingsStore::open(bool create) {
             return fail(std::string("cannot be prepared (") + sqlite3_errmsg(db) + ")");
     } else if (appId != kApplicationId) {
         return fail("is a database of another program");
+    } else if (const std::string damage = damageFound(db); !damage.empty()) {
+        // A damaged store is neither read (its values may be wrong) nor written (a write may lose more).
+        return fail("is damaged (" + damage + ")");
     } else if (Statement layout(db, "SELECT seq, name, kind, value, in_vault FROM settings LIMIT 0");
                !layout) {
         return fail(std::string("holds a settings table of another layout (") + sqlite3_errmsg(db) + ")");

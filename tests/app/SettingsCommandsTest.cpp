@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "CommandLineRunner.h"
+#include "SettingsStore.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -50,4 +51,42 @@ TEST(SettingsCommands, AnImportTheStoreCannotTakeFailsWithALineNamingIt) {
     EXPECT_NE(err.str().find("nothing was imported"), std::string::npos) << err.str();
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(readBytes(file), before);
+}
+
+TEST(SettingsCommands, ADamagedStoreIsNamedAtStartUpAndGivesNoExport) {
+    TempDir dir;
+    const auto file = dir / "settings.sqlite";
+    {
+        SettingsStore store(file);
+        auto key = store.open();
+        ASSERT_TRUE(key) << store.error();
+        for (int i = 0; i < 300; ++i)
+            key->writeString("Value" + std::to_string(i), "value number " + std::to_string(i));
+    }
+    std::string bytes = readBytes(file);
+    ASSERT_GE(bytes.size(), 4u * 4096);
+    const std::size_t middle = bytes.size() / 4096 / 2 * 4096;
+    for (std::size_t i = 0; i < 600; ++i)
+        bytes[middle + i] = static_cast<char>(0x5A ^ i);
+    writeBytes(file, bytes);
+
+    std::ostringstream out, err;
+    EXPECT_EQ(runCommandLine(commandFor(dir, RunMode::Default, ""), out, err, nullptr), kExitOk) << err.str();
+    EXPECT_NE(err.str().find("veluna: the settings store " + file.string() + " is damaged"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(out.str().find("ready for NOCALL"), std::string::npos) << out.str();
+
+    for (bool reg4 : {false, true}) {
+        auto line = commandFor(dir, RunMode::ExportSettings, "out.reg");
+        line.reg4 = reg4;
+        std::ostringstream exportOut, exportErr;
+        EXPECT_EQ(runCommandLine(line, exportOut, exportErr, nullptr), kExitFailed);
+        EXPECT_NE(exportErr.str().find("veluna: the settings export failed: the settings store " +
+                                       file.string() + " is damaged"),
+                  std::string::npos)
+            << exportErr.str();
+        EXPECT_FALSE(std::filesystem::exists(dir / "out.reg"));
+    }
+    EXPECT_EQ(readBytes(file), bytes);
 }

@@ -1,5 +1,5 @@
-// A store that cannot take what a pass writes (full, read-only, of another layout) keeps what it held, and
-// the operator hears why.
+// A store that cannot take what a pass writes (full, of another layout) or cannot be read (damaged) keeps
+// what it held, and the operator hears why.
 
 #include "SettingsExport.h"
 #include "SettingsLoader.h"
@@ -116,6 +116,25 @@ void makeOtherLayout(const std::filesystem::path& file) {
     sqlite3_close(db);
 }
 
+// A store of a few hundred values with one page in the middle of the file overwritten, as a failing disk
+// or a copy cut short would leave it.
+void makeDamaged(const std::filesystem::path& file) {
+    fillStore(file);
+    {
+        SettingsStore store(file);
+        auto key = store.open();
+        for (int i = 0; i < 300; ++i)
+            key->writeString("Value" + std::to_string(i), "value number " + std::to_string(i));
+    }
+    std::string bytes = readBytes(file);
+    const std::size_t pageSize = 4096;
+    ASSERT_GE(bytes.size(), 4 * pageSize);
+    const std::size_t middle = (bytes.size() / pageSize / 2) * pageSize;
+    for (std::size_t i = 0; i < 600; ++i)
+        bytes[middle + i] = static_cast<char>(0xA5 ^ i);
+    writeBytes(file, bytes);
+}
+
 std::filesystem::path writeExport(const TempDir& dir) {
     writeBytes(dir / "in.reg", largeExport());
     return dir / "in.reg";
@@ -220,6 +239,48 @@ TEST(SettingsStoreFailure, AStoreInAFolderThatCannotBeWrittenTakesNothing) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(storedRows(file), before);
+}
+
+// At start-up and in an export, a store that cannot be read whole is named with the reason, the built-in
+// values are used, the file is left byte for byte as it was, and no export is written.
+TEST(SettingsStoreFailure, AStoreThatCannotBeReadIsSaidAndLeftAsItWas) {
+    struct Case {
+        const char* store;
+        void (*prepare)(const std::filesystem::path&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a damaged page", makeDamaged, "is damaged"},
+        {"a table of another layout", makeOtherLayout, "holds a settings table of another layout"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const auto file = dir / "settings.sqlite";
+        c.prepare(file);
+        const std::string before = readBytes(file);
+
+        SettingsStore store(file);
+        TSettings s;
+        LoadEnvironment env;
+        env.dataFolder = dir.path();
+        LoadSettings(store, s, env);
+        EXPECT_NE(store.error().find("the settings store " + file.string() + " " + c.reason),
+                  std::string::npos)
+            << c.store << ": " << store.error();
+        EXPECT_EQ(s.MyCall, TSettings().MyCall) << c.store;
+        EXPECT_EQ(readBytes(file), before) << c.store;
+
+        for (RegForm form : {RegForm::Unicode, RegForm::Regedit4}) {
+            const auto r = exportSettings(store, dir / "out.reg", form);
+            EXPECT_FALSE(r.ok) << c.store;
+            EXPECT_NE(r.error.find(file.string()), std::string::npos) << r.error;
+            EXPECT_FALSE(std::filesystem::exists(dir / "out.reg")) << c.store;
+        }
+        const auto imported = importSettings(store, writeExport(dir));
+        EXPECT_FALSE(imported.ok) << c.store;
+        EXPECT_NE(imported.error.find("nothing was imported"), std::string::npos) << imported.error;
+        EXPECT_EQ(readBytes(file), before) << c.store;
+    }
 }
 
 // A start-up on a full disk uses the values it read; the defaults it could not add are not kept in part.

@@ -3,10 +3,9 @@
 #include "AtomicFile.h"
 #include "SettingsStore.h"
 #include "TextUtil.h"
+#include "WholeFile.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -119,6 +118,9 @@ ExportResult exportSettings(SettingsStore& store, const std::filesystem::path& f
 }
 
 namespace {
+
+// Far more than an export of every value VELUNA keeps, in the wider of the two forms.
+constexpr std::size_t kLargestImport = std::size_t{4} * 1024 * 1024;
 
 struct ParsedValue {
     std::string name;
@@ -278,17 +280,21 @@ std::optional<ParsedValue> parseValueLine(const std::string& line, std::string* 
 
 ImportResult importSettings(SettingsStore& store, const std::filesystem::path& file) {
     ImportResult result;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.error = "cannot read " + file.string();
-        return result;
-    }
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto lines = splitLines(decodeFile(raw));
     const auto refuse = [&](const std::string& why) {
         result.error = file.string() + ": " + why + "; nothing was imported";
         return result;
     };
+    // One byte beyond the limit tells a file that is too large from one that just fits.
+    std::string readError;
+    const auto raw = readFileStart(file, kLargestImport + 1, &readError);
+    if (!raw) {
+        result.error = readError + "; nothing was imported";
+        return result;
+    }
+    if (raw->size() > kLargestImport)
+        return refuse("larger than " + std::to_string(kLargestImport) +
+                      " bytes, too large for a settings export");
+    const auto lines = splitLines(decodeFile(*raw));
     if (lines.empty() || (lines[0] != kUnicodeHeader && lines[0] != kRegedit4Header))
         return refuse("not a settings export (the first line is not a registry file header)");
     std::size_t i = 1;

@@ -2,8 +2,8 @@
 
 // The per-user settings store: typed named values in one SQLite file, names matched without regard to case
 // and listed in the order in which they were first written. Every load or save pass opens the key, does its
-// reads and writes inside one transaction, and closes it. A file that is not a settings database, or that
-// another process holds locked, is never written.
+// reads and writes inside one transaction, and closes it. A file that is not a settings database, that is
+// damaged, whose settings table has another layout, or that another process holds locked, is never written.
 
 #include <cstdint>
 #include <filesystem>

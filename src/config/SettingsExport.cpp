@@ -3,10 +3,9 @@
 #include "AtomicFile.h"
 #include "SettingsStore.h"
 #include "TextUtil.h"
+#include "WholeFile.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -61,7 +60,7 @@ std::string valueLine(SettingsKey& key, const std::string& name) {
         return quoted + "\"" + escapeString(key.readString(name).value_or("")) + "\"";
     case ValueKind::Integer: {
         char buf[9];
-        std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(*key.readInteger(name)));
+        std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(key.readInteger(name).value_or(0)));
         return quoted + "dword:" + buf;
     }
     case ValueKind::Bytes: {
@@ -91,18 +90,27 @@ std::string encode(const std::string& text, RegForm form) {
 
 ExportResult exportSettings(SettingsStore& store, const std::filesystem::path& file, RegForm form) {
     std::string text = (form == RegForm::Unicode ? kUnicodeHeader : kRegedit4Header) + "\r\n\r\n";
+    ExportResult result;
     if (store.exists()) {
-        if (auto key = store.open(false)) {
-            text += kKeyLine + "\r\n";
-            for (const auto& name : key->valueNames()) {
-                const std::string line = valueLine(*key, name);
-                if (!line.empty())
-                    text += line + "\r\n";
-            }
-            text += "\r\n";
+        // A store that is there but cannot be read (damaged, locked, not ours) gives no file: an export
+        // without its values would pass for a store without values.
+        auto key = store.open(false);
+        if (!key) {
+            result.error = store.error();
+            return result;
+        }
+        text += kKeyLine + "\r\n";
+        for (const auto& name : key->valueNames()) {
+            const std::string line = valueLine(*key, name);
+            if (!line.empty())
+                text += line + "\r\n";
+        }
+        text += "\r\n";
+        if (key->failed()) {
+            result.error = key->error();
+            return result;
         }
     }
-    ExportResult result;
     std::string error;
     result.ok = writeFileAtomically(file, encode(text, form), &error);
     result.error = error;
@@ -110,6 +118,9 @@ ExportResult exportSettings(SettingsStore& store, const std::filesystem::path& f
 }
 
 namespace {
+
+// Far more than an export of every value VELUNA keeps, in the wider of the two forms.
+constexpr std::size_t kLargestImport = std::size_t{4} * 1024 * 1024;
 
 struct ParsedValue {
     std::string name;
@@ -269,17 +280,21 @@ std::optional<ParsedValue> parseValueLine(const std::string& line, std::string* 
 
 ImportResult importSettings(SettingsStore& store, const std::filesystem::path& file) {
     ImportResult result;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.error = "cannot read " + file.string();
-        return result;
-    }
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto lines = splitLines(decodeFile(raw));
     const auto refuse = [&](const std::string& why) {
         result.error = file.string() + ": " + why + "; nothing was imported";
         return result;
     };
+    // One byte beyond the limit tells a file that is too large from one that just fits.
+    std::string readError;
+    const auto raw = readFileStart(file, kLargestImport + 1, &readError);
+    if (!raw) {
+        result.error = readError + "; nothing was imported";
+        return result;
+    }
+    if (raw->size() > kLargestImport)
+        return refuse("larger than " + std::to_string(kLargestImport) +
+                      " bytes, too large for a settings export");
+    const auto lines = splitLines(decodeFile(*raw));
     if (lines.empty() || (lines[0] != kUnicodeHeader && lines[0] != kRegedit4Header))
         return refuse("not a settings export (the first line is not a registry file header)");
     std::size_t i = 1;
@@ -304,29 +319,27 @@ ImportResult importSettings(SettingsStore& store, const std::filesystem::path& f
     }
     auto key = store.open(true);
     if (!key) {
-        result.error = store.error();
+        result.error = store.error() + "; nothing was imported";
         return result;
     }
     for (const auto& v : values) {
+        bool written = true;
         if (v.keepSecret) {
             if (!key->valueExists(v.name))
-                key->writeString(v.name, "");
-            continue;
+                written = key->writeString(v.name, "");
+        } else if (v.kind == ValueKind::String) {
+            written = key->writeString(v.name, v.bytes);
+        } else if (v.kind == ValueKind::Integer) {
+            written = key->writeInteger(v.name, v.integer);
+        } else {
+            written = key->writeBytes(v.name, v.bytes);
         }
-        switch (v.kind) {
-        case ValueKind::String:
-            key->writeString(v.name, v.bytes);
+        if (!written)
             break;
-        case ValueKind::Integer:
-            key->writeInteger(v.name, v.integer);
-            break;
-        case ValueKind::Bytes:
-            key->writeBytes(v.name, v.bytes);
-            break;
-        }
     }
+    // The store takes every value of the file or none of them.
     if (!key->close()) {
-        result.error = "the settings store could not be written";
+        result.error = key->error() + "; nothing was imported";
         return result;
     }
     result.ok = true;

@@ -22,7 +22,8 @@ struct ExportResult {
 };
 
 // Writes the file (replacing an existing one). When the store does not exist, the file holds the header
-// only. The store is never changed.
+// only. A store that exists but cannot be read whole (damaged, locked, not a settings store) fails with
+// the store's reason and writes no file. The store is never changed.
 ExportResult exportSettings(SettingsStore& store, const std::filesystem::path& file, RegForm form);
 
 struct ImportResult {
@@ -31,9 +32,10 @@ struct ImportResult {
     std::string error; // one clear line; nothing was changed
 };
 
-// Reads a file in either form and writes its values into the store in one pass. A file whose header or key
-// line is not ours, or that holds a line it cannot read, changes nothing. Masked secrets keep the store's
-// own value.
+// Reads a file in either form and writes its values into the store in one pass: the store takes all of
+// them or none. A file that cannot be read, whose header or key line is not ours, or that holds a line it
+// cannot read, changes nothing; so does a store that cannot take a value (read-only, full, damaged, of
+// another layout). Masked secrets keep the store's own value.
 ImportResult importSettings(SettingsStore& store, const std::filesystem::path& file);
 
 } // namespace veluna

@@ -6,8 +6,7 @@
 #include "SettingsLists.h"
 #include "SettingsStore.h"
 #include "TextUtil.h"
-
-#include <fstream>
+#include "WholeFile.h"
 
 namespace veluna {
 
@@ -45,9 +44,9 @@ private:
     SettingsKey& key_;
 };
 
+// Only a readable regular file counts: a FIFO in its place must not stop the start-up.
 bool languageFileExists(const std::filesystem::path& dataFolder, const std::string& code) {
-    std::ifstream f(dataFolder / languageFileName(code), std::ios::binary);
-    return f.good();
+    return probeDataFile(dataFolder / languageFileName(code)) == DataFileState::Readable;
 }
 
 void loadWindow(Reader& r, TSettings& s, const LoadEnvironment& env) {
@@ -304,7 +303,9 @@ void LoadSettings(SettingsStore& store, TSettings& s, const LoadEnvironment& env
     s.VELUNAsite = r.text("VELUNAsite");
 
     loadCat(r, s);
-    key->close();
+    // A pass that failed part way (a damaged page, a full disk) keeps nothing; the operator hears why.
+    if (!key->close())
+        store.notePassFailure(*key);
 }
 
 namespace {

@@ -59,6 +59,20 @@ int queryInt(sqlite3* db, const char* sql, int* result) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Empty when SQLite finds the file's structure sound; otherwise its first finding. Reading the few pages of a
+// settings store takes no time worth counting.
+std::string damageFound(sqlite3* db) {
+    Statement st(db, "PRAGMA quick_check(1)");
+    if (!st)
+        return sqlite3_errmsg(db);
+    const int rc = st.step();
+    if (rc != SQLITE_ROW)
+        return sqlite3_errstr(rc);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+    const std::string finding = text ? text : "";
+    return finding == "ok" ? std::string() : finding;
+}
+
 bool createPrivateFile(const std::filesystem::path& file, std::string* error) {
     std::error_code ec;
     const auto dir = file.parent_path();
@@ -184,6 +198,12 @@ std::unique_ptr<SettingsKey> SettingsStore::open(bool create) {
             return fail(std::string("cannot be prepared (") + sqlite3_errmsg(db) + ")");
     } else if (appId != kApplicationId) {
         return fail("is a database of another program");
+    } else if (const std::string damage = damageFound(db); !damage.empty()) {
+        // A damaged store is neither read (its values may be wrong) nor written (a write may lose more).
+        return fail("is damaged (" + damage + ")");
+    } else if (Statement layout(db, "SELECT seq, name, kind, value, in_vault FROM settings LIMIT 0");
+               !layout) {
+        return fail(std::string("holds a settings table of another layout (") + sqlite3_errmsg(db) + ")");
     }
     // Only a file known to be a store is touched. One made by another means (restored from a copy, created
     // empty) is made private as well; the operator hears once that it was not.
@@ -191,10 +211,16 @@ std::unique_ptr<SettingsKey> SettingsStore::open(bool create) {
         error_ = std::move(exposure);
         exposureReported_ = true;
     }
-    return std::unique_ptr<SettingsKey>(new SettingsKey(db, vault_));
+    return std::unique_ptr<SettingsKey>(new SettingsKey(db, vault_, file_));
 }
 
-SettingsKey::SettingsKey(sqlite3* db, SecretVault* vault) : db_(db), vault_(vault) {}
+void SettingsStore::notePassFailure(const SettingsKey& key) {
+    if (key.failed())
+        error_ = key.error();
+}
+
+SettingsKey::SettingsKey(sqlite3* db, SecretVault* vault, std::filesystem::path file)
+    : db_(db), vault_(vault), file_(std::move(file)) {}
 
 SettingsKey::~SettingsKey() {
     close();
@@ -203,24 +229,43 @@ SettingsKey::~SettingsKey() {
 bool SettingsKey::close() {
     if (!open_)
         return true;
+    if (!failed() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        failPass("could not be written");
     open_ = false;
-    const bool ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok)
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db_);
     db_ = nullptr;
-    return ok;
+    return !failed();
+}
+
+void SettingsKey::failPass(const char* doing) const {
+    if (failed())
+        return;
+    const int code = sqlite3_errcode(db_) & 0xFF;
+    const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    error_ = "the settings store " + file_.string() + " " + (damaged ? "is damaged" : doing) + " (" +
+             sqlite3_errmsg(db_) + ")";
+    // SQLite ends the transaction by itself after some failures (a full disk): the later writes of the pass
+    // would then each be kept on their own. Rolling back here and refusing them keeps the pass whole.
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::optional<SettingsKey::Raw> SettingsKey::readRaw(const std::string& name) const {
     if (!open_)
         return std::nullopt;
     Statement st(db_, "SELECT kind, value, in_vault FROM settings WHERE name = ?");
-    if (!st)
+    if (!st) {
+        failPass("could not be read");
         return std::nullopt;
+    }
     st.bindText(1, name);
-    if (st.step() != SQLITE_ROW)
+    const int rc = st.step();
+    if (rc == SQLITE_DONE)
         return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        failPass("could not be read");
+        return std::nullopt;
+    }
     Raw raw;
     raw.kind = static_cast<ValueKind>(sqlite3_column_int(st.get(), 0));
     if (raw.kind == ValueKind::Integer) {
@@ -237,13 +282,15 @@ std::optional<SettingsKey::Raw> SettingsKey::readRaw(const std::string& name) co
 
 bool SettingsKey::writeRaw(const std::string& name, ValueKind kind, std::int64_t integer,
                            const std::string& bytes, bool inVault) {
-    if (!open_)
+    if (!open_ || failed())
         return false;
     Statement st(db_, "INSERT INTO settings(name, kind, value, in_vault) VALUES(?, ?, ?, ?)"
                       " ON CONFLICT(name) DO UPDATE SET kind = excluded.kind, value = excluded.value,"
                       " in_vault = excluded.in_vault");
-    if (!st)
+    if (!st) {
+        failPass("could not be written");
         return false;
+    }
     st.bindText(1, name);
     sqlite3_bind_int(st.get(), 2, static_cast<int>(kind));
     if (kind == ValueKind::Integer)
@@ -251,7 +298,11 @@ bool SettingsKey::writeRaw(const std::string& name, ValueKind kind, std::int64_t
     else
         sqlite3_bind_blob(st.get(), 3, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(st.get(), 4, inVault ? 1 : 0);
-    return st.step() == SQLITE_DONE;
+    if (st.step() != SQLITE_DONE) {
+        failPass("could not be written");
+        return false;
+    }
+    return true;
 }
 
 bool SettingsKey::valueExists(const std::string& name) const {
@@ -269,11 +320,14 @@ std::vector<std::string> SettingsKey::valueNames() const {
     if (!open_)
         return names;
     Statement st(db_, "SELECT name FROM settings ORDER BY seq");
-    while (st.step() == SQLITE_ROW) {
+    int rc;
+    while ((rc = st.step()) == SQLITE_ROW) {
         const auto* text = sqlite3_column_text(st.get(), 0);
         names.emplace_back(reinterpret_cast<const char*>(text),
                            static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 0)));
     }
+    if (rc != SQLITE_DONE)
+        failPass("could not be read");
     return names;
 }
 
@@ -324,6 +378,8 @@ bool SettingsKey::writeInteger(const std::string& name, std::int32_t value) {
 }
 
 bool SettingsKey::writeString(const std::string& name, const std::string& value) {
+    if (!open_ || failed())
+        return false;
     if (vault_ && SettingsStore::isSecretName(name) &&
         vault_->writeSecret(SettingsStore::canonicalSecretName(name), value))
         return writeRaw(name, ValueKind::String, 0, {}, true);

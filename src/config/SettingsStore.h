@@ -2,8 +2,8 @@
 
 // The per-user settings store: typed named values in one SQLite file, names matched without regard to case
 // and listed in the order in which they were first written. Every load or save pass opens the key, does its
-// reads and writes inside one transaction, and closes it. A file that is not a settings database, or that
-// another process holds locked, is never written.
+// reads and writes inside one transaction, and closes it. A file that is not a settings database, that is
+// damaged, whose settings table has another layout, or that another process holds locked, is never written.
 
 #include <cstdint>
 #include <filesystem>
@@ -39,6 +39,8 @@ public:
     // still giving the key.
     std::unique_ptr<SettingsKey> open(bool create = true);
     const std::string& error() const { return error_; }
+    // Takes the reason of a pass that failed after its key was opened into error().
+    void notePassFailure(const SettingsKey& key);
 
     // Names whose values are secrets: kept in the vault when there is one, never shown in the clear.
     static bool isSecretName(const std::string& name);
@@ -54,7 +56,9 @@ private:
     bool exposureReported_ = false;
 };
 
-// An open key: one transaction on the store, committed when the key is closed or destroyed.
+// An open key: one transaction on the store, committed when the key is closed or destroyed. A pass is all
+// or nothing: the first write that cannot be made, or read that finds the store damaged, ends it; nothing
+// more is written and nothing of the pass is kept.
 class SettingsKey {
 public:
     ~SettingsKey();
@@ -80,12 +84,16 @@ public:
     bool writeBytes(const std::string& name, const std::string& value);
     bool writeDouble(const std::string& name, double value);
 
-    // Commits the pass; false when the commit failed (nothing of the pass is kept then).
+    // Commits the pass; false when the pass failed or the commit failed (nothing of the pass is kept then).
     bool close();
+
+    // Why the pass failed, naming the store; empty while it has not.
+    const std::string& error() const { return error_; }
+    bool failed() const { return !error_.empty(); }
 
 private:
     friend class SettingsStore;
-    SettingsKey(sqlite3* db, SecretVault* vault);
+    SettingsKey(sqlite3* db, SecretVault* vault, std::filesystem::path file);
     struct Raw {
         ValueKind kind;
         std::int64_t integer = 0;
@@ -95,10 +103,14 @@ private:
     std::optional<Raw> readRaw(const std::string& name) const;
     bool writeRaw(const std::string& name, ValueKind kind, std::int64_t integer, const std::string& bytes,
                   bool inVault);
+    // Ends the pass after a failed step: says why (what was being done, SQLite's reason) and rolls back.
+    void failPass(const char* doing) const;
 
     sqlite3* db_;
     SecretVault* vault_;
+    std::filesystem::path file_;
     bool open_ = true;
+    mutable std::string error_;
 };
 
 } // namespace veluna

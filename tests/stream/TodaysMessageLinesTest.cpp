@@ -3,9 +3,12 @@
 
 #include "StreamHarness.h"
 
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace veluna;
+using veluna::testing::CaseName;
 using veluna::testing::StreamHarness;
 using enum veluna::TMessageKind;
 
@@ -72,13 +75,7 @@ TEST_P(TodaysMessageLines, AreRecognisedAndDecoded) {
     EXPECT_EQ(h.seen()[1].message, "G0ABC: next");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, TodaysMessageLines, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MessageCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, TodaysMessageLines, ::testing::ValuesIn(kCases), CaseName());
 
 TEST(TodaysMessageLines, AnnouncementHeadsInOtherCasesMustStartAWord) {
     StreamHarness h;

@@ -3,6 +3,8 @@
 
 #include "PipelineRig.h"
 
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace veluna;
@@ -106,13 +108,7 @@ TEST_P(TodaysSpotLines, AreDecodedGradedShownAndArchived) {
     EXPECT_NE(std::string(c.archive).find(c.time), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, TodaysSpotLines, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<SpotCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, TodaysSpotLines, ::testing::ValuesIn(kCases), CaseName());
 
 TEST_F(SpotLinesTest, WrappedAnnouncementsAndTabsAreShownAsInTheTerminal) {
     settings.AlarmTalk = true;

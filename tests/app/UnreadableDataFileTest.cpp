@@ -1,5 +1,6 @@
-// Every reader of a data file, given a folder or a FIFO in the file's place: it neither throws nor waits,
-// leaves the thing as it found it, and says what it could not read where it has a way to say it.
+// Every reader of a data file, given a folder, a FIFO or a file whose reading fails in the file's place: it
+// neither throws nor waits, leaves the thing as it found it, and says what it could not read where it has a
+// way to say it.
 
 #include "AdifReader.h"
 #include "CountryFileScan.h"
@@ -27,32 +28,62 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Thing { Folder, Fifo };
+// ReadError: a link to /proc/self/mem, a regular file whose first read fails with an I/O error.
+enum class Thing { Folder, Fifo, ReadError };
+constexpr Thing kThings[] = {Thing::Folder, Thing::Fifo, Thing::ReadError};
 
 const char* nameOf(Thing thing) {
-    return thing == Thing::Folder ? "folder" : "FIFO";
+    switch (thing) {
+    case Thing::Folder:
+        return "folder";
+    case Thing::Fifo:
+        return "FIFO";
+    case Thing::ReadError:
+        return "file that fails to read";
+    }
+    return "?";
 }
 
 // The reason the readers give for each thing.
 std::string reasonFor(Thing thing) {
-    return thing == Thing::Folder ? "it is a folder" : "it is not a regular file";
+    switch (thing) {
+    case Thing::Folder:
+        return "it is a folder";
+    case Thing::Fifo:
+        return "it is not a regular file";
+    case Thing::ReadError:
+        return "Input/output error";
+    }
+    return "?";
 }
 
 void make(const fs::path& at, Thing thing) {
     fs::create_directories(at.parent_path());
-    if (thing == Thing::Folder) {
+    switch (thing) {
+    case Thing::Folder:
         fs::create_directory(at);
         writeBytes(at / "inside", "kept");
-    } else {
+        break;
+    case Thing::Fifo:
         ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+        break;
+    case Thing::ReadError:
+        fs::create_symlink("/proc/self/mem", at);
+        break;
     }
 }
 
 bool leftAsItWas(const fs::path& at, Thing thing) {
     const auto status = fs::symlink_status(at);
-    if (thing == Thing::Folder)
+    switch (thing) {
+    case Thing::Folder:
         return fs::is_directory(status) && readBytes(at / "inside") == "kept";
-    return fs::is_fifo(status);
+    case Thing::Fifo:
+        return fs::is_fifo(status);
+    case Thing::ReadError:
+        return fs::is_symlink(status) && fs::read_symlink(at) == "/proc/self/mem";
+    }
+    return false;
 }
 
 std::string joined(const std::vector<std::string>& texts) {
@@ -62,7 +93,7 @@ std::string joined(const std::vector<std::string>& texts) {
     return all;
 }
 
-TEST(UnreadableDataFile, EveryReaderRefusesAFolderOrAFifoWithoutThrowingOrWaiting) {
+TEST(UnreadableDataFile, EveryReaderRefusesWhatItCannotReadWithoutThrowingOrWaiting) {
     // place: the file's name in the data folder. read: runs the reader on the data folder and tells what
     // came of it. expected: that outcome, with {file} standing for the file's full name and {reason} for the
     // reason of the thing in its place.
@@ -135,7 +166,7 @@ TEST(UnreadableDataFile, EveryReaderRefusesAFolderOrAFifoWithoutThrowingOrWaitin
          "missing"},
     };
     for (const Case& c : cases) {
-        for (Thing thing : {Thing::Folder, Thing::Fifo}) {
+        for (Thing thing : kThings) {
             const std::string what = std::string(c.place) + " as a " + nameOf(thing);
             TempDir dir;
             const fs::path file = dir / c.place;
@@ -154,7 +185,7 @@ TEST(UnreadableDataFile, EveryReaderRefusesAFolderOrAFifoWithoutThrowingOrWaitin
 }
 
 TEST(UnreadableDataFile, ATextFileToSendThatCannotBeReadIsNotSentAndSaysWhy) {
-    for (Thing thing : {Thing::Folder, Thing::Fifo}) {
+    for (Thing thing : kThings) {
         LinkRig rig;
         rig.connect(2);
         const fs::path file = rig.dir / "notes.txt";

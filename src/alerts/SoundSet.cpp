@@ -3,24 +3,18 @@
 #include "FolderEntry.h"
 #include "TextUtil.h"
 #include "WavData.h"
-
-#include <fstream>
-#include <iterator>
+#include "WholeFile.h"
 
 namespace veluna {
 
 namespace {
 
 std::optional<PcmSound> readSound(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxWavBytes)
+    // One byte beyond the largest sound tells a file that is too large.
+    const auto bytes = readFileStart(file, kMaxWavBytes + 1);
+    if (!bytes || bytes->size() > kMaxWavBytes)
         return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto sound = decodeWav(bytes);
+    auto sound = decodeWav(*bytes);
     if (sound && sound->samples.empty())
         return std::nullopt;
     return sound;

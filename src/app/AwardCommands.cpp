@@ -24,8 +24,8 @@
 #include "SettingsStore.h"
 #include "SettingsWriters.h"
 #include "TSettings.h"
+#include "WholeFile.h"
 
-#include <fstream>
 #include <optional>
 #include <ostream>
 
@@ -145,7 +145,7 @@ private:
             CountryTable table(folder_ / kCountryFileName);
             table.refresh();
             if (!table.loaded())
-                return fatal(err_, "File not found: COUNTRY.DAT, can't start VELUNA");
+                return countryFileFailure();
             PrefixResolver resolver(table, settings_);
             QsoEntityResolver qso(resolver);
             result = AdifImport(context, qso).ImportAdif(AwardDatabase::Dxcc, options_.file, progress);
@@ -180,6 +180,14 @@ private:
             return kExitFailed;
         out_ << texts_[104] << ": " << texts_[68] << std::endl;
         return kExitOk;
+    }
+
+    // A COUNTRY.DAT that did not load: missing, or there but unreadable (a folder in its place...).
+    int countryFileFailure() {
+        std::string reason;
+        if (probeDataFile(folder_ / kCountryFileName, &reason) == DataFileState::Unreadable)
+            return fatal(err_, "Unable to read COUNTRY.DAT (" + reason + "), can't start VELUNA");
+        return fatal(err_, "File not found: COUNTRY.DAT, can't start VELUNA");
     }
 
     PrintJob job() const {

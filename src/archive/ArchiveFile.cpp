@@ -1,5 +1,7 @@
 #include "ArchiveFile.h"
 
+#include "WholeFile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,18 +33,23 @@ ArchiveFile::ArchiveFile(const std::filesystem::path& dataFolder, ArchiveKind ki
     : folder_(dataFolder), kind_(kind), path_(dataFolder / (archiveBaseName(kind) + ".DAT")) {}
 
 std::optional<std::string> ArchiveFile::checkAtStartup() const {
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
+    std::string reason;
+    switch (probeDataFile(path_, &reason)) {
+    case DataFileState::Readable:
         return std::nullopt;
+    case DataFileState::Unreadable:
+        // The operator's archive is there: it is never replaced by the template nor created anew.
+        return "Unable to read " + archiveBaseName(kind_) + ".DAT (" + reason + "), can't start VELUNA";
+    case DataFileState::Missing:
+        break;
     }
     const auto raw = folder_ / (archiveBaseName(kind_) + ".RAW");
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(raw, ec)) {
+    if (probeDataFile(raw) == DataFileState::Readable) {
+        std::error_code ec;
         std::filesystem::rename(raw, path_, ec); // a failed rename is ignored
         return std::nullopt;
     }
-    const int created = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int created = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (created < 0)
         return "Unable to create " + archiveBaseName(kind_) + ".DAT, can't start VELUNA";
     ::close(created);

@@ -36,7 +36,8 @@ public:
     std::size_t recordSize() const { return archiveRecordSize(kind_); }
 
     // Makes sure the archive exists at start-up: an existing file is kept, else the ".RAW" template is
-    // renamed into place, else an empty file is created. Gives the fatal text when even that fails.
+    // renamed into place, else an empty file is created. Gives the fatal text when even that fails, and when
+    // the archive is there but cannot be read (it is then left as it is).
     std::optional<std::string> checkAtStartup() const;
 
     // Appends one record holding text (cut to the capacity). An archive that cannot be opened loses the

@@ -1,6 +1,7 @@
 #include "ArchiveRewrite.h"
 
 #include "ArchiveReader.h"
+#include "AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -30,12 +31,13 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// A file written to the end, flushed to disk and closed; removed again unless it was committed.
+// A new temporary file beside the target (a unique name, created exclusively, never through a link),
+// written to the end, flushed to disk and closed; removed again unless it was committed.
 class NewFile {
 public:
-    NewFile(std::filesystem::path path, mode_t mode) : path_(std::move(path)) {
-        ::unlink(path_.c_str());
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    NewFile(const std::filesystem::path& target, mode_t mode) : target_(target) {
+        fd_ = createTemporaryBeside(target, mode, path_);
+        createErrno_ = errno;
     }
     ~NewFile() {
         if (fd_ >= 0)
@@ -64,29 +66,51 @@ public:
         return true;
     }
     const std::filesystem::path& path() const { return path_; }
+    // Why the file could not be created.
+    std::string createFailure() const {
+        errno = createErrno_;
+        return failure("cannot create a temporary file beside", target_);
+    }
 
 private:
+    std::filesystem::path target_;
     std::filesystem::path path_;
     int fd_ = -1;
+    int createErrno_ = 0;
     bool committed_ = false;
 };
 
-std::filesystem::path withSuffix(std::filesystem::path path, const char* suffix) {
-    path += suffix;
-    return path;
+// A second name of the archive under a new temporary name beside the backup; empty when the file system
+// has no second names. The name is first taken by an exclusive create and then freed for the link, which
+// never replaces a name that was taken again in between.
+std::filesystem::path linkBeside(const std::filesystem::path& archive, const std::filesystem::path& backup) {
+    std::filesystem::path name;
+    const int fd = createTemporaryBeside(backup, 0600, name);
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    ::unlink(name.c_str());
+    if (::link(archive.c_str(), name.c_str()) != 0)
+        return {};
+    return name;
 }
 
-// The backup under a temporary name: a second name of the archive itself, or a copy of its whole records.
+// The backup under a temporary name (set in backupTemp): a second name of the archive itself, or a copy of
+// its whole records.
 bool prepareBackup(const ArchiveReader& in, std::uint64_t count, const std::filesystem::path& archive,
-                   const std::filesystem::path& backupTemp, mode_t mode, bool link, std::string* error) {
-    ::unlink(backupTemp.c_str());
-    if (link && ::link(archive.c_str(), backupTemp.c_str()) == 0)
-        return true;
-    NewFile copy(backupTemp, mode);
+                   const std::filesystem::path& backup, std::filesystem::path& backupTemp, mode_t mode,
+                   bool link, std::string* error) {
+    if (link) {
+        backupTemp = linkBeside(archive, backup);
+        if (!backupTemp.empty())
+            return true;
+    }
+    NewFile copy(backup, mode);
     if (!copy.isOpen()) {
-        *error = failure("cannot create", backupTemp);
+        *error = copy.createFailure();
         return false;
     }
+    backupTemp = copy.path();
     std::string block;
     for (std::uint64_t first = 0; first < count; first += kBlockRecords) {
         block.clear();
@@ -133,9 +157,9 @@ ArchiveRewriteResult rewriteArchive(const ArchiveFile& archive, const KeepRecord
     const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
     const std::uint64_t count = in.recordCount();
 
-    NewFile out(withSuffix(path, ".tmp"), mode);
+    NewFile out(path, mode);
     if (!out.isOpen()) {
-        result.error = failure("cannot create", out.path());
+        result.error = out.createFailure();
         return result;
     }
     std::string block;
@@ -162,8 +186,8 @@ ArchiveRewriteResult rewriteArchive(const ArchiveFile& archive, const KeepRecord
     }
 
     const std::filesystem::path backup = archiveBackupPath(archive);
-    const std::filesystem::path backupTemp = withSuffix(backup, ".tmp");
-    if (!prepareBackup(in, count, path, backupTemp, mode, linkBackup, &result.error))
+    std::filesystem::path backupTemp;
+    if (!prepareBackup(in, count, path, backup, backupTemp, mode, linkBackup, &result.error))
         return result;
     if (::rename(backupTemp.c_str(), backup.c_str()) != 0) {
         result.error = failure("cannot replace", backup);

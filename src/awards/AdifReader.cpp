@@ -13,8 +13,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 } // namespace
 
 bool AdifReader::open(const std::filesystem::path& file) {
-    in_.open(file, std::ios::binary);
-    if (!in_)
+    if (!in_.open(file))
         return false;
     text_.clear();
     pos_ = 0;
@@ -29,10 +28,10 @@ bool AdifReader::readChunk() {
     text_.erase(0, pos_);
     pos_ = 0;
     char chunk[kChunkSize];
-    in_.read(chunk, sizeof chunk);
-    const auto got = static_cast<std::size_t>(in_.gcount());
-    if (in_.bad())
+    const long read = in_.read(chunk, sizeof chunk);
+    if (read < 0)
         return false;
+    const auto got = static_cast<std::size_t>(read);
     if (got < sizeof chunk)
         end_ = true;
     std::string_view bytes(chunk, got);

@@ -15,8 +15,9 @@
 // is recognised by its "<EOH>" before the first "<EOR>"; whatever follows the last "<EOR>" (the
 // "<APP_LoTW_EOF>" of a LoTW report, a footer) is not a record.
 
+#include "RegularFileReader.h"
+
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,8 @@ public:
     static constexpr std::size_t kChunkSize = 32000;
     static constexpr std::size_t kLongestRecord = 1 << 20;
 
-    // Opens the file and reads its first chunk; false when the file cannot be opened or read.
+    // Opens the file and reads its first chunk; false when the file cannot be opened or read (a folder or a
+    // FIFO in its place, a read error), error() then saying why.
     bool open(const std::filesystem::path& file);
 
     // The text read and not yet consumed: after open(), the first chunk.
@@ -41,13 +43,16 @@ public:
     // holds no "<EOH>".
     bool skipHeader();
 
-    // The next record, trimmed; false at the end of the file.
+    // The next record, trimmed; false at the end of the file, and when a read fails part way (error()).
     bool nextRecord(std::string& record);
+
+    // Why the file could not be opened or read to its end, naming it; empty when nothing failed.
+    const std::string& error() const { return in_.error(); }
 
 private:
     bool readChunk();
 
-    std::ifstream in_;
+    RegularFileReader in_;
     std::string text_;
     std::size_t pos_ = 0; // start of the unconsumed text
     bool first_ = true;

@@ -1,6 +1,7 @@
 #include "CountryFileScan.h"
 
 #include "CountryLineFormat.h"
+#include "WholeFile.h"
 
 #include <string>
 
@@ -9,15 +10,12 @@ namespace veluna {
 CountryFileScan::CountryFileScan(std::filesystem::path file) : file_(std::move(file)) {}
 
 bool CountryFileScan::FindCountryBlock(std::string_view prefix, std::size_t lineLimit) {
-    in_.close();
-    in_.clear();
     lineLimit_ = lineLimit;
-    in_.open(file_, std::ios::binary);
-    if (!in_)
+    if (!in_.open(file_))
         return false;
     const std::string key = countryIndexKey(prefix);
     std::string raw;
-    while (std::getline(in_, raw)) {
+    while (in_.readLine(raw, kWholeFileLimit)) {
         const std::string_view line = countryLineView(raw, lineLimit);
         if (isCountryIndexLine(line) && line.find(key) != std::string_view::npos)
             return true;
@@ -27,11 +25,11 @@ bool CountryFileScan::FindCountryBlock(std::string_view prefix, std::size_t line
 }
 
 std::optional<TCountryRec> CountryFileScan::ReadCountryLine() {
-    if (!in_.is_open())
+    if (!in_.isOpen())
         return std::nullopt;
     std::string raw;
     std::optional<TCountryRec> rec;
-    while (std::getline(in_, raw)) {
+    while (in_.readLine(raw, kWholeFileLimit)) {
         const std::string_view line = countryLineView(raw, lineLimit_);
         if (isCountryIndexLine(line) || isEmptyCountryLine(line))
             continue;

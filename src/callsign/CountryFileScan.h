@@ -4,9 +4,10 @@
 // Kept as the reference that the in-memory index is measured and checked against.
 
 #include "CountryLookup.h"
+#include "RegularFileReader.h"
 
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 namespace veluna {
 
@@ -17,9 +18,12 @@ public:
     bool FindCountryBlock(std::string_view prefix, std::size_t lineLimit = 0) override;
     std::optional<TCountryRec> ReadCountryLine() override;
 
+    // Why the last search or read found nothing because the file could not be read; empty otherwise.
+    const std::string& error() const { return in_.error(); }
+
 private:
     std::filesystem::path file_;
-    std::ifstream in_;          // open between a successful search and the reading of its data line
+    RegularFileReader in_;      // open between a successful search and the reading of its data line
     std::size_t lineLimit_ = 0; // of the last search
 };
 

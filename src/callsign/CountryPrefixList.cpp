@@ -2,20 +2,24 @@
 
 #include "CountryLineFormat.h"
 #include "TextUtil.h"
+#include "WholeFile.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace veluna {
 
-bool CountryPrefixList::LoadCountryPrefixes(const std::filesystem::path& countryFile) {
+bool CountryPrefixList::LoadCountryPrefixes(const std::filesystem::path& countryFile, std::string* error) {
     prefixes_.clear();
-    std::ifstream in(countryFile, std::ios::binary);
-    if (!in)
+    const auto content = readWholeFile(countryFile, error);
+    if (!content)
         return false;
-    std::string raw;
-    while (std::getline(in, raw)) {
-        const std::string_view line = countryLineView(raw, 0);
+    for (std::size_t start = 0; start < content->size();) {
+        std::size_t end = content->find('\n', start);
+        if (end == std::string::npos)
+            end = content->size();
+        const std::string_view line =
+            countryLineView(std::string_view(*content).substr(start, end - start), 0);
+        start = end + 1;
         if (isCountryIndexLine(line) || isEmptyCountryLine(line))
             continue;
         const std::string prefix = padRight(cut(countryMainPrefixField(line), 4), 4);

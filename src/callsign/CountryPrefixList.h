@@ -15,8 +15,9 @@ public:
 
     // Reads every data line of the file and keeps the text before its first blank, cut and filled with
     // blanks to four bytes, once, in the order of first appearance; at most kCapacity entries (further
-    // prefixes are not kept). False when the file cannot be read (the list is then empty).
-    bool LoadCountryPrefixes(const std::filesystem::path& countryFile);
+    // prefixes are not kept). False when the file cannot be read (the list is then empty); *error (when
+    // given) then says why, naming the file.
+    bool LoadCountryPrefixes(const std::filesystem::path& countryFile, std::string* error = nullptr);
 
     const std::vector<std::string>& prefixes() const { return prefixes_; }
     std::size_t count() const { return prefixes_.size(); }

@@ -2,18 +2,17 @@
 
 #include "LanguageText.h"
 #include "TextUtil.h"
+#include "WholeFile.h"
 
 #include <bit>
-#include <fstream>
-#include <iterator>
 
 namespace veluna {
 
 bool LotwUserList::LoadLotwUsers(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const auto read = readWholeFile(file);
+    if (!read)
         return false;
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string& content = *read;
     entries_.assign(1, std::string());
     std::size_t start = 0;
     while (start < content.size() && count() < kCapacity) {

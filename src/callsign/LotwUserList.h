@@ -27,7 +27,8 @@ public:
     static constexpr const char* kFileName = "LOTW1.TXT";
 
     // Reads the file: the first 12 bytes of each line, an empty line as an empty entry, at most kCapacity
-    // entries. False when the file cannot be opened; the list is then unchanged.
+    // entries. False when the file cannot be read (not a regular file, a read error); the list is then
+    // unchanged.
     bool LoadLotwUsers(const std::filesystem::path& file);
     // The same, and with an empty list LoTW search is switched off for the run (settings.LotwSearch).
     bool LoadLotwUsers(const std::filesystem::path& file, TSettings& settings);

@@ -4,10 +4,9 @@
 #include "LanguageText.h"
 #include "TextUtil.h"
 #include "UserNotifier.h"
+#include "WholeFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace veluna {
@@ -89,13 +88,6 @@ std::string align(int n, const std::string& text) {
     }
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 LanguageLoadResult fatal(UserNotifier& notifier, const std::string& text) {
     notifier.show(BoxKind::Error, text);
     LanguageLoadResult r;
@@ -133,8 +125,14 @@ LanguageLoadResult LoadLanguageFile(const std::filesystem::path& dataFolder, con
                                     LanguageText& table, UserNotifier& notifier) {
     const std::string name = languageFileName(code);
     std::filesystem::path file = dataFolder / name;
-    auto content = readFile(file);
+    std::string error;
+    auto content = readWholeFile(file, &error);
     if (!content) {
+        // A file that is there but cannot be read (a folder in its place, a read error) is not looked past.
+        std::string reason;
+        if (probeDataFile(file, &reason) != DataFileState::Missing)
+            return fatal(notifier, "Unable to read " + name + " (" + (reason.empty() ? error : reason) +
+                                       "), can't start VELUNA");
         table.set(LanguageText::kCaptionError, "Error");
         if (!notifier.ask(BoxKind::Error,
                           "Language file " + name + " not found, try to find another language file ?"))
@@ -143,7 +141,7 @@ LanguageLoadResult LoadLanguageFile(const std::filesystem::path& dataFolder, con
         if (candidates.empty())
             return fatal(notifier, "No language file found, can't start VELUNA");
         file = candidates.front();
-        content = readFile(file);
+        content = readWholeFile(file);
         if (!content)
             return fatal(notifier, "Unable to open " + file.filename().string() + ", can't start VELUNA");
     }

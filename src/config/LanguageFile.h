@@ -18,6 +18,8 @@ struct LanguageLoadResult {
     std::string fatalText;      // the text shown when the run cannot go on
 };
 
+// A missing file leads to the question whether another language file is to be looked for; one that is there
+// but cannot be read (a folder in its place, a read error) stops the run with its name and the reason.
 LanguageLoadResult LoadLanguageFile(const std::filesystem::path& dataFolder, const std::string& code,
                                     LanguageText& table, UserNotifier& notifier);
 

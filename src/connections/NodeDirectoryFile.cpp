@@ -4,35 +4,11 @@
 #include "NodeDirectory.h"
 #include "TelnetFile.h"
 #include "UserNotifier.h"
-
-#include <fstream>
-#include <iterator>
+#include "WholeFile.h"
 
 namespace veluna {
 
 namespace {
-
-// The whole file when it is a regular file that opens for reading.
-std::optional<std::string> readFile(const std::filesystem::path& file,
-                                    std::size_t limit = std::string::npos) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes;
-    if (limit == std::string::npos) {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } else {
-        bytes.resize(limit);
-        in.read(bytes.data(), static_cast<std::streamsize>(limit));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
 
 bool nameTaken(const std::filesystem::path& file) {
     std::error_code ec;
@@ -54,11 +30,14 @@ std::optional<std::string> NodeDirectoryFile::fatal(const std::string& text) con
 }
 
 bool NodeDirectoryFile::LoadNodeDirectory(NodeDirectory& directory) const {
-    const auto bytes = readFile(path());
+    std::string error;
+    const auto bytes = readWholeFile(path(), &error);
     if (!bytes) {
         // Only a missing file is created: one that is there but unreadable is not overwritten.
         if (!nameTaken(path()))
             writeFileAtomically(path(), "", nullptr);
+        else
+            notifier_.show(BoxKind::Warning, "The node directory starts empty: " + error);
         directory.assign({});
         return false;
     }
@@ -79,7 +58,7 @@ bool NodeDirectoryFile::SaveNodeDirectory(NodeDirectory& directory) const {
 
 std::optional<std::string> NodeDirectoryFile::ConvertNodeDirectory() const {
     // The older file is copied rather than renamed, so that TELNET.DAT is there at every instant.
-    const auto older = readFile(path());
+    const auto older = readWholeFile(path());
     if (!older || !writeFileAtomically(file(TelnetFile::kSavedName), *older, nullptr))
         return fatal(kConversionCopyFailed);
     if (!writeFileAtomically(path(), TelnetFile::convertOlderForm(*older), nullptr))
@@ -88,13 +67,13 @@ std::optional<std::string> NodeDirectoryFile::ConvertNodeDirectory() const {
 }
 
 std::optional<std::string> NodeDirectoryFile::checkAtStartup(NodeDirectory& directory) const {
-    if (const auto head = readFile(path(), TelnetFile::kHeadSize)) {
+    if (const auto head = readFileStart(path(), TelnetFile::kHeadSize)) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(path(), ec);
         if (!ec && TelnetFile::isOlderForm(*head, size))
             if (auto failed = ConvertNodeDirectory())
                 return failed;
-    } else if (readFile(file(TelnetFile::kSeedName), 0)) {
+    } else if (probeDataFile(file(TelnetFile::kSeedName)) == DataFileState::Readable) {
         // A TELNET.DAT that is there but does not open is not replaced.
         if (nameTaken(path()))
             return fatal(kSeedRenameFailed);

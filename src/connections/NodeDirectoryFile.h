@@ -28,7 +28,8 @@ public:
 
     // Reads TELNET.DAT into the directory (the records that are not empty, then empty rows up to 12). When
     // there is no TELNET.DAT it is created empty and the directory holds 12 empty rows; so it does when the
-    // file cannot be read, which is then left as it is. False when nothing could be read.
+    // file cannot be read, which is then left as it is and the operator told why. False when nothing could
+    // be read.
     bool LoadNodeDirectory(NodeDirectory& directory) const;
 
     // Writes every row that is not empty to TELNET.DAT, the previous file becoming TELNET.BAK, then clears

@@ -5,9 +5,7 @@
 #include "ScriptFile.h"
 #include "TextUtil.h"
 #include "UserNotifier.h"
-
-#include <fstream>
-#include <iterator>
+#include "WholeFile.h"
 
 namespace veluna {
 
@@ -92,13 +90,7 @@ bool ScriptFolder::remove(const std::string& name) {
 std::optional<std::string> ScriptFolder::read(const std::string& name) const {
     if (!isSafeScriptName(name))
         return std::nullopt;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(folder_ / name, ec))
-        return std::nullopt;
-    std::ifstream in(folder_ / name, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return readWholeFile(folder_ / name);
 }
 
 std::optional<ScriptEditorModel> ScriptFolder::loadForEdit(const std::string& name) {

@@ -1,8 +1,7 @@
 #include "TextSender.h"
 
 #include "TSettings.h"
-
-#include <fstream>
+#include "WholeFile.h"
 
 namespace veluna {
 
@@ -27,17 +26,20 @@ TransferResult TextSender::transfer(const std::filesystem::path& file, int termi
                                     const std::function<void(int)>& progress,
                                     const std::function<bool()>& keepGoing) {
     TransferResult r;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in)
+    const auto text = readWholeFile(file, &r.error);
+    if (!text)
         return r;
     r.opened = true;
     progress(0);
 
     std::uint64_t sent = 0;
-    std::string line;
-    while (keepGoing() && std::getline(in, line)) {
+    std::size_t next = 0; // start of the line after the one in progress
+    while (keepGoing() && next < text->size()) {
+        std::size_t end = text->find('\n', next);
+        if (end == std::string::npos)
+            end = text->size();
+        std::string line = text->substr(next, end - next);
+        next = end + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (settings_.Echo)
@@ -56,7 +58,7 @@ TransferResult TextSender::transfer(const std::filesystem::path& file, int termi
         }
         ++r.linesSent;
         sent += line.size() + 2;
-        progress(percentage(sent, size));
+        progress(percentage(sent, text->size()));
         waiter_.processEvents();
         waiter_.processEvents();
     }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace veluna {
 
@@ -21,6 +22,7 @@ struct TSettings;
 
 struct TransferResult {
     bool opened = false; // the file could be read
+    std::string error;   // why it could not, naming the file
     int linesSent = 0;   // lines handed to the connection (or dropped by it, as a typed line would be)
     bool cancelled = false;
 };

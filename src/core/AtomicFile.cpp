@@ -41,26 +41,6 @@ void syncFolder(const std::filesystem::path& folder) {
     }
 }
 
-// Creates a new temporary file beside `file` under a name nobody can foresee. The create is exclusive and
-// follows no link, so a file or a symbolic link planted in the folder is never written through; a name
-// already taken is tried again with another one. Returns the open descriptor, or -1 with errno set.
-int createTemporaryBeside(const std::filesystem::path& file, mode_t mode, std::filesystem::path& tmp) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix = ".tmp.";
-        for (int i = 0; i < 8; ++i)
-            suffix += kLetters[pick(random)];
-        tmp = file;
-        tmp += suffix;
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1; // errno is still EEXIST
-}
-
 bool replaceWith(const std::filesystem::path& file, std::string_view content, std::string* error) {
     mode_t mode = 0644;
     struct stat st {};
@@ -89,6 +69,24 @@ bool replaceWith(const std::filesystem::path& file, std::string_view content, st
 }
 
 } // namespace
+
+// A name already taken is tried again with another one.
+int createTemporaryBeside(const std::filesystem::path& file, mode_t mode, std::filesystem::path& tmp) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix = ".tmp.";
+        for (int i = 0; i < 8; ++i)
+            suffix += kLetters[pick(random)];
+        tmp = file;
+        tmp += suffix;
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1; // errno is still EEXIST
+}
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error,
                          const std::filesystem::path& backup) {

@@ -21,28 +21,6 @@ std::string reasonText(int code) {
     return std::strerror(code);
 }
 
-// A descriptor open for reading on a regular file, or -1 with *reason set (the reason alone). O_NONBLOCK
-// keeps the open of a FIFO from waiting for a writer; the file is refused right after.
-int openRegularFile(const std::filesystem::path& file, std::string& reason) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        reason = reasonText(errno);
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        reason = reasonText(errno);
-        ::close(fd);
-        return -1;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        reason = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // Up to maxBytes bytes; with refuseLonger a file holding more than that is an error.
 std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
                                            bool refuseLonger, std::string* error) {
@@ -84,6 +62,28 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
 }
 
 } // namespace
+
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer; the file is refused right after. A regular
+// file ignores the flag.
+int openRegularFile(const std::filesystem::path& file, std::string& reason) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        reason = reasonText(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        reason = reasonText(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reason = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string* error) {
     return readRegularFile(file, kWholeFileLimit, true, error);

@@ -23,6 +23,11 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
 std::optional<std::string> readFileStart(const std::filesystem::path& file, std::size_t maxBytes,
                                          std::string* error = nullptr);
 
+// A descriptor open for reading on the file when it is a regular file, else -1 with *reason set (the reason
+// alone, e.g. "it is a folder"). The open never waits (a FIFO is refused, not waited on); the caller closes
+// the descriptor.
+int openRegularFile(const std::filesystem::path& file, std::string& reason);
+
 // How a data file stands before it is used: not there at all, there and readable, or there but not
 // readable (no permission, a folder or a FIFO in its place...).
 enum class DataFileState { Missing, Readable, Unreadable };

@@ -5,7 +5,12 @@
 #include "RecordingNotifier.h"
 #include "TempDir.h"
 
+#include "FileSizeLimit.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
 
 using namespace veluna;
 using namespace veluna::testing;
@@ -15,6 +20,14 @@ namespace {
 // Record i of a test archive: its number shows in the call column.
 std::string numbered(int i) {
     return dxRecord("14025.0", "N" + std::to_string(i), "test record " + std::to_string(i));
+}
+
+// The names of the entries of a folder.
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 std::vector<std::string> numberedRecords(int count) {
@@ -228,8 +241,7 @@ TEST_F(ArchiveBrowserTest, PurgeDropsTheMarkedRecordsAndKeepsTheBackup) {
     EXPECT_EQ(notifier.boxes()[0].text, "Delete all marked records from this archive?");
     EXPECT_EQ(notifier.boxes()[1].kind, BoxKind::Information);
     EXPECT_EQ(notifier.boxes()[1].text, "Done. The old archive was kept as a .BAK file.");
-    EXPECT_FALSE(std::filesystem::exists(dir / "DXINFO.DAT.tmp"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "DXINFO.BAK.tmp"));
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"DXINFO.BAK", "DXINFO.DAT"})); // no temporary file
 
     // The new archive is a file of its own: marking it leaves the backup as it was.
     browser.mark();
@@ -285,12 +297,15 @@ TEST_F(ArchiveBrowserTest, ACancelledOrFailedRewriteLeavesTheArchive) {
     EXPECT_EQ(dat(), marked);
     EXPECT_FALSE(std::filesystem::exists(dir / "DXINFO.BAK"));
 
-    // The new file cannot be made: the archive stays whole and no backup replaces the old one.
+    // The new file cannot be made (no file may grow past 100 bytes): the archive stays whole and no backup
+    // replaces the old one.
     notifier.answer = true;
     notifier.clear();
     writeBytes(dir / "DXINFO.BAK", "older");
-    std::filesystem::create_directories(dir / "DXINFO.DAT.tmp" / "blocked");
-    EXPECT_FALSE(browser.purge());
+    {
+        const FileSizeLimit limit(100);
+        EXPECT_FALSE(browser.purge());
+    }
     EXPECT_EQ(dat(), marked);
     EXPECT_EQ(readBytes(dir / "DXINFO.BAK"), "older");
     ASSERT_EQ(notifier.boxes().size(), 2u);
@@ -298,6 +313,48 @@ TEST_F(ArchiveBrowserTest, ACancelledOrFailedRewriteLeavesTheArchive) {
     EXPECT_EQ(notifier.boxes()[1].text.rfind("Unable to create the file. ", 0), 0u)
         << notifier.boxes()[1].text;
     EXPECT_EQ(browser.recordCount(), 5u);
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"DXINFO.BAK", "DXINFO.DAT"}));
+}
+
+TEST_F(ArchiveBrowserTest, ARewriteNeverWritesThroughNorRemovesWhatStandsAtATemporaryName) {
+    // Things someone else put where a careless writer would put its temporary files: a link of each such
+    // name pointing at a file of the operator's, or a folder.
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& at, const std::filesystem::path& victim)> plant;
+    };
+    const Case cases[] = {
+        {"link", [](const auto& at, const auto& victim) { std::filesystem::create_symlink(victim, at); }},
+        {"folder", [](const auto& at, const auto&) { std::filesystem::create_directories(at / "inside"); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool link : {true, false}) {
+            TempDir folder;
+            writeArchive(folder.path(), ArchiveKind::Dx, numberedRecords(5));
+            const std::string before = readBytes(folder / "DXINFO.DAT");
+            writeBytes(folder / "victim", "the operator's own file");
+            const std::vector<std::string> planted = {"DXINFO.DAT.tmp", "DXINFO.BAK.tmp"};
+            for (const std::string& name : planted)
+                c.plant(folder / name, folder / "victim");
+            const auto result = rewriteArchive(
+                ArchiveFile(folder.path(), ArchiveKind::Dx),
+                [](std::uint64_t index, std::string_view) { return index != 1; }, link);
+            ASSERT_TRUE(result.ok) << c.what << ": " << result.error;
+            EXPECT_EQ(readBytes(folder / "DXINFO.DAT"), before.substr(0, 80) + before.substr(160)) << c.what;
+            EXPECT_EQ(readBytes(folder / "DXINFO.BAK"), before) << c.what;
+            EXPECT_EQ(readBytes(folder / "victim"), "the operator's own file") << c.what;
+            for (const std::string& name : planted) {
+                const auto status = std::filesystem::symlink_status(folder / name);
+                EXPECT_TRUE(c.what == std::string("link") ? std::filesystem::is_symlink(status)
+                                                          : std::filesystem::is_directory(status))
+                    << c.what << " " << name;
+            }
+            EXPECT_EQ(namesIn(folder.path()),
+                      (std::set<std::string>{"DXINFO.BAK", "DXINFO.BAK.tmp", "DXINFO.DAT", "DXINFO.DAT.tmp",
+                                             "victim"}))
+                << c.what;
+        }
+    }
 }
 
 TEST_F(ArchiveBrowserTest, UnreadableOrEmptyArchivesDoNotOpen) {

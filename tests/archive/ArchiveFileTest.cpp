@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+
 using namespace veluna;
 using namespace veluna::testing;
 
@@ -25,6 +28,41 @@ TEST(ArchiveFile, StartupFailsWithTheArchivesText) {
     EXPECT_EQ(checkArchivesAtStartup(missing).value(), "Unable to create DXINFO.DAT, can't start VELUNA");
     EXPECT_EQ(ArchiveFile(missing, ArchiveKind::Talk).checkAtStartup().value(),
               "Unable to create TALKINFO.DAT, can't start VELUNA");
+}
+
+TEST(ArchiveFile, AnArchiveThatIsThereButUnreadableStopsTheStartUpAndIsKept) {
+    // A folder or a FIFO in the archive's place, its template beside it: neither is touched, nothing waits.
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder",
+         [](const std::filesystem::path& at) {
+             std::filesystem::create_directory(at);
+             writeBytes(at / "inside", "kept");
+         },
+         "it is a folder"},
+        {"FIFO", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+         "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string raw = ArchiveFile::encode("template spot", 79);
+        writeBytes(dir / "DXINFO.RAW", raw);
+        c.make(dir / "DXINFO.DAT");
+        EXPECT_EQ(checkArchivesAtStartup(dir.path()),
+                  "Unable to read DXINFO.DAT (" + std::string(c.reason) + "), can't start VELUNA")
+            << c.what;
+        EXPECT_EQ(readBytes(dir / "DXINFO.RAW"), raw) << c.what;
+        const auto status = std::filesystem::symlink_status(dir / "DXINFO.DAT");
+        EXPECT_TRUE(c.what == std::string("folder") ? readBytes(dir / "DXINFO.DAT" / "inside") == "kept"
+                                                    : std::filesystem::is_fifo(status))
+            << c.what;
+        // The archives after it were not looked at.
+        EXPECT_FALSE(std::filesystem::exists(dir / "WWVINFO.DAT")) << c.what;
+    }
 }
 
 TEST(ArchiveFile, RecordsHaveTheirLengthByteAndFixedSize) {

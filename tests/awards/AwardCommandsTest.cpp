@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace veluna;
 using namespace veluna::testing;
@@ -164,6 +165,37 @@ TEST_F(AwardCommands, MissingDatabasesEndTheRunAsTheStartUpWould) {
     writeBytes(dir / "log.adi", readBytes(kFixtures / "plain-log.adi"));
     EXPECT_EQ(run({"--import-adif", (dir / "log.adi").string(), "--db", "dxcc"}), kExitFatal);
     EXPECT_EQ(err.str(), "File not found: COUNTRY.DAT, can't start VELUNA\n");
+}
+
+TEST_F(AwardCommands, AnImportWhoseFilesCannotBeReadEndsWithTheFileNamed) {
+    // A folder or a FIFO in the place of the log or of COUNTRY.DAT: nothing waits, nothing throws.
+    struct Case {
+        const char* place;
+        int status;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"log.adi", kExitFailed, "veluna: cannot read " + (dir / "log.adi").string() + "\n"},
+        {"COUNTRY.DAT", kExitFatal, "Unable to read COUNTRY.DAT ({reason}), can't start VELUNA\n"},
+    };
+    for (const Case& c : cases) {
+        for (const bool folder : {true, false}) {
+            const std::string what = std::string(c.place) + (folder ? " as a folder" : " as a FIFO");
+            writeBytes(dir / "log.adi", readBytes(kFixtures / "plain-log.adi"));
+            writeBytes(dir / "COUNTRY.DAT", readBytes(kFixtures / "COUNTRY-qso.DAT"));
+            std::filesystem::remove(dir / c.place);
+            if (folder)
+                std::filesystem::create_directory(dir / c.place);
+            else
+                ASSERT_EQ(::mkfifo((dir / c.place).c_str(), 0644), 0);
+            std::string error = c.error;
+            if (const auto at = error.find("{reason}"); at != std::string::npos)
+                error.replace(at, 8, folder ? "it is a folder" : "it is not a regular file");
+            EXPECT_EQ(run({"--import-adif", (dir / "log.adi").string(), "--db", "dxcc"}), c.status) << what;
+            EXPECT_EQ(err.str(), error) << what;
+            std::filesystem::remove(dir / c.place);
+        }
+    }
 }
 
 TEST_F(AwardCommands, PrintsTheStatisticsTables) {

@@ -3,6 +3,8 @@
 #include "TextPos.h"
 #include "TextUtil.h"
 
+#include <string>
+
 namespace veluna {
 
 namespace {
@@ -19,11 +21,19 @@ bool isLetter(char c) {
 
 // Spotter, frequency and call; where the rest of the line begins.
 struct Head {
-    std::string spotter;
-    std::string frequency;
-    std::string call;
+    std::string_view spotter;
+    std::string_view frequency;
+    std::string_view call;
     std::size_t rest = 0;
 };
+
+std::string_view withoutBlanks(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
 
 std::optional<Head> readHead(std::string_view line) {
     if (!line.starts_with(kHead))
@@ -32,8 +42,8 @@ std::optional<Head> readHead(std::string_view line) {
     if (colon == std::string_view::npos)
         return std::nullopt;
     Head head;
-    head.spotter = trim(line.substr(kHead.size(), colon - kHead.size()));
-    if (head.spotter.empty() || head.spotter.find(' ') != std::string::npos)
+    head.spotter = withoutBlanks(line.substr(kHead.size(), colon - kHead.size()));
+    if (head.spotter.empty() || head.spotter.find(' ') != std::string_view::npos)
         return std::nullopt;
 
     std::size_t i = colon + 1;
@@ -51,7 +61,7 @@ std::optional<Head> readHead(std::string_view line) {
     }
     if (i >= line.size() || !isBlank(line[i]))
         return std::nullopt;
-    head.frequency = std::string(line.substr(freqStart, i - freqStart));
+    head.frequency = line.substr(freqStart, i - freqStart);
 
     while (i < line.size() && isBlank(line[i]))
         ++i;
@@ -60,7 +70,7 @@ std::optional<Head> readHead(std::string_view line) {
         ++i;
     if (i == callStart || i >= line.size())
         return std::nullopt;
-    head.call = std::string(line.substr(callStart, i - callStart));
+    head.call = line.substr(callStart, i - callStart);
     head.rest = i;
     return head;
 }
@@ -113,9 +123,9 @@ std::optional<DxSpotFields> readDxSpotFields(std::string_view line) {
 
     std::size_t end = rest.size();
     std::size_t start = lastWordStart(rest, end);
-    std::string locator;
+    std::string_view locator;
     if (!endsWithTime(rest.substr(start, end - start)) && isLocator(rest.substr(start, end - start))) {
-        locator = std::string(rest.substr(start, end - start));
+        locator = rest.substr(start, end - start);
         end = start;
         start = lastWordStart(rest, end);
     }
@@ -127,9 +137,9 @@ std::optional<DxSpotFields> readDxSpotFields(std::string_view line) {
     fields.frequency = head->frequency;
     fields.call = head->call;
     // A comment that fills its column runs straight into the time.
-    fields.time = std::string(rest.substr(end - 5, 5));
-    fields.comment = trim(rest.substr(0, end - 5));
-    fields.locator = std::move(locator);
+    fields.time = rest.substr(end - 5, 5);
+    fields.comment = withoutBlanks(rest.substr(0, end - 5));
+    fields.locator = locator;
     return fields;
 }
 

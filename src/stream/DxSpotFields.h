@@ -7,21 +7,22 @@
 // "Z" of the line (a locator may follow it), and the comment is what lies between the call and the time.
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace veluna {
 
+// Views into the line the fields were read from.
 struct DxSpotFields {
-    std::string spotter;
-    std::string frequency; // as sent, e.g. "7019.0" or "10368000.0"
-    std::string call;
-    std::string comment; // without blanks at either end
-    std::string time;    // "HHMMZ"
-    std::string locator; // after the time, or empty
+    std::string_view spotter;
+    std::string_view frequency; // as sent, e.g. "7019.0" or "10368000.0"
+    std::string_view call;
+    std::string_view comment; // without blanks at either end
+    std::string_view time;    // "HHMMZ"
+    std::string_view locator; // after the time, or empty
 };
 
-// The fields of a complete line; nothing when it lacks a spotter, a frequency, a call or a time.
+// The fields of a complete line (views into it); nothing when it lacks a spotter, a frequency, a call or a
+// time.
 std::optional<DxSpotFields> readDxSpotFields(std::string_view line);
 
 // Whether the start of a line still being received shows a spotter, a frequency and a call followed by a

@@ -113,9 +113,26 @@ bool DxSpotDecoder::standardColumnsHold(std::string_view message) {
     const std::optional<DxSpotFields> fields = readDxSpotFields(message);
     if (!fields)
         return true;
-    return trim(standardFreqText(message)) == fields->frequency &&
-           trim(column(message, 27, 38)) == cut(fields->call, kCallWidth) &&
-           column(message, 71, 75) == fields->time;
+    // Compared as views: this runs for every standard line.
+    const auto columns = [&](std::size_t from, std::size_t to) {
+        return from > message.size() ? std::string_view() : message.substr(from - 1, to - from + 1);
+    };
+    const auto blanksOff = [](std::string_view s) {
+        const std::size_t first = s.find_first_not_of(' ');
+        return first == std::string_view::npos ? std::string_view()
+                                               : s.substr(first, s.find_last_not_of(' ') - first + 1);
+    };
+    // The frequency area as the standard layout reads it (its leading ":" counts as a blank).
+    std::string_view freq;
+    if (pos(message, ".") == 24)
+        freq = charAt(message, 16) == ' ' ? columns(17, 26) : columns(16, 24);
+    else
+        freq = charAt(message, 15) == ' ' ? columns(16, 26) : columns(15, 23);
+    if (!freq.empty() && freq.front() == ':')
+        freq.remove_prefix(1);
+    return blanksOff(freq) == fields->frequency &&
+           blanksOff(columns(27, 38)) == fields->call.substr(0, kCallWidth) &&
+           columns(71, 75) == fields->time;
 }
 
 bool DxSpotDecoder::decodeFieldLine(std::string_view message, TDxSpot& spot) const {

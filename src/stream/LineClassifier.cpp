@@ -120,7 +120,11 @@ std::optional<Classification> LineClassifier::classify(std::string_view buffer) 
             if (buffer.ends_with(entry.text))
                 return Classification{entry.kind, at(entry.text.size()), {}};
 
-    if (last == ' ')
+    // The heads below all end in " de " (in some case): most blanks end no such text.
+    const bool endsDe = last == ' ' && buffer.size() >= kDe.size() &&
+                        lowerChar(buffer[buffer.size() - 2]) == 'e' &&
+                        lowerChar(buffer[buffer.size() - 3]) == 'd' && buffer[buffer.size() - 4] == ' ';
+    if (endsDe)
         for (const PrefixEntry& entry : kAnnouncementHeads)
             if (endsWithWordInAnyCase(buffer, entry.text))
                 return Classification{entry.kind, at(entry.text.size()), {}};
@@ -132,13 +136,13 @@ std::optional<Classification> LineClassifier::classify(std::string_view buffer) 
         if (endsWithNameDe(buffer, myCall, kTalkPatternLimit, false) ||
             endsWithNameDe(buffer, myCall, kTalkPatternLimit, true))
             return Classification{TMessageKind::mkTalk, at(std::min(head, kTalkPatternLimit)), {}, head};
-        if (last == ' ')
+        if (endsDe)
             for (const bool lower : {false, true})
                 if (const std::size_t withSsid = endsWithNameSsidDe(buffer, myCall, lower))
                     return Classification{TMessageKind::mkTalk, at(withSsid), {}, withSsid};
     }
 
-    if (last != ' ')
+    if (!endsDe)
         return std::nullopt;
     for (std::size_t i = 0; i < settings_.ChatGroupList.size() && i < kMaxChatGroups; ++i) {
         const std::string& group = settings_.ChatGroupList[i];

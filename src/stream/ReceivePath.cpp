@@ -64,17 +64,22 @@ void ReceivePath::feedChunk(int connection, std::string_view bytes) {
     }
 }
 
-bool ReceivePath::endsAtItsLineEnd(TMessageKind kind) {
+bool ReceivePath::keepLongLine(TConnectionRx& rx) {
     using enum TMessageKind;
-    return kind == mkAll || kind == mkLocal || kind == mkChat || kind == mkTalk;
-}
-
-void ReceivePath::keepLineEnd(std::string& buffer) {
+    if (rx.Kind != mkAll && rx.Kind != mkLocal && rx.Kind != mkChat && rx.Kind != mkTalk) {
+        // Too long without completion: the line is given up, this byte with it.
+        dropLine(rx);
+        return false;
+    }
+    // A long announcement, chat or talk line is decoded cut to its record: the buffer keeps its first bytes
+    // and the line end that completes it.
+    std::string& buffer = rx.ClassifyBuffer;
     std::size_t ending = 0;
     while (ending < 2 && ending < buffer.size() - kClassifyLimit &&
            (buffer[buffer.size() - 1 - ending] == '\r' || buffer[buffer.size() - 1 - ending] == '\n'))
         ++ending;
     buffer.erase(kClassifyLimit, buffer.size() - kClassifyLimit - ending);
+    return true;
 }
 
 void ReceivePath::processReceived() {
@@ -88,17 +93,8 @@ void ReceivePath::processChar(int connection, char c) {
 
     rx.ClassifyBuffer.push_back(c);
     rx.InactivityCount = 0;
-    const bool overLimit = rx.ClassifyBuffer.size() > kClassifyLimit;
-    if (overLimit) {
-        if (!endsAtItsLineEnd(rx.Kind)) {
-            // Too long without completion: the line is given up, this byte with it.
-            dropLine(rx);
-            return;
-        }
-        // A long announcement, chat or talk line is decoded cut to its record: the buffer keeps its first
-        // bytes and the line end that completes it.
-        keepLineEnd(rx.ClassifyBuffer);
-    }
+    if (rx.ClassifyBuffer.size() > kClassifyLimit && !keepLongLine(rx))
+        return;
     if (rx.Kind == TMessageKind::mkNone) {
         classify(rx, c);
         return;
@@ -112,7 +108,7 @@ void ReceivePath::processChar(int connection, char c) {
         break;
     case LineProgress::Collecting:
         // A long line that its line end did not complete is given up there.
-        if (overLimit && c == '\n')
+        if (c == '\n' && rx.ClassifyBuffer.size() > kClassifyLimit)
             dropLine(rx);
         break;
     }

@@ -50,14 +50,15 @@ public:
     TncBlankLineFilter& tncFilter() { return tnc_; }
 
 private:
-    void processChar(int connection, char c);
+    // The per-byte step of the drain, kept inline there: it runs for every byte received.
+    [[gnu::always_inline]] inline void processChar(int connection, char c);
     void classify(TConnectionRx& rx, char c);
     void handOver(int connection, TConnectionRx& rx);
     static void dropLine(TConnectionRx& rx);
-    // Kinds completed by their line end alone, however long the line: announcements, chat and talk.
-    static bool endsAtItsLineEnd(TMessageKind kind);
-    // Cuts a buffer that has just passed its limit back to it, keeping the CR and LF it ends with.
-    static void keepLineEnd(std::string& buffer);
+    // A line whose buffer has just passed its limit: an announcement, chat or talk line (completed by its
+    // line end alone, however long) keeps its first bytes and the CR and LF it ends with; any other line is
+    // dropped (false).
+    static bool keepLongLine(TConnectionRx& rx);
     bool serialTnc() const { return settings_.Interface == 0; }
 
     ReceiveState& state_;

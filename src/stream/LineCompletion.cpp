@@ -61,8 +61,12 @@ LineProgress LineCompletion::completeDxLine(TConnectionRx& rx) {
     if (rx.Layout == 'P' && !DxSpotDecoder::standardColumnsHold(message)) {
         // Not a classic line after all: read as sent, with any column taken out to fit it put back.
         rx.Layout = 'F';
-        if (rx.ShiftedOut && message.size() >= 16)
-            message.insert(16, 1, *rx.ShiftedOut);
+        if (rx.ShiftedOut && message.size() >= 16) {
+            std::string sent = message;
+            sent.insert(16, 1, *rx.ShiftedOut);
+            if (readDxSpotFields(sent))
+                message = std::move(sent);
+        }
     } else if (rx.Layout == 'F' && !readDxSpotFields(message)) {
         return LineProgress::Dropped;
     }

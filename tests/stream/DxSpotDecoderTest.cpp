@@ -1,6 +1,7 @@
 #include "DxSpotDecoder.h"
 #include "SpotAge.h"
 #include "StreamHarness.h"
+#include "TextUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -285,4 +286,18 @@ TEST(decodeNodeRecord, RecordsWithMissingFieldsDecodeWithoutHarm) {
         EXPECT_TRUE(line.message.starts_with("DX de "));
     }
     EXPECT_EQ(h.seen()[0].spot.FreqText, "14025.0");
+}
+
+TEST(DxLayout, AStrayByteInColumn17OfALineOneColumnRightStillGivesAWholeRecord) {
+    // Recognised as a standard line one column too far right; its columns then disagree with its fields
+    // (another time follows), and with column 17 back in place (as sent) it has no readable fields at all.
+    const std::string line =
+        "DX de VE7CC:    \xfd 14026.3  S56VZ        cq contest                     0000Z 1230Z";
+    StreamHarness h;
+    h.receive(1, line + "\r\n");
+    ASSERT_EQ(h.seen().size(), 1u);
+    const TDxSpot& s = h.seen()[0].spot;
+    EXPECT_EQ(s.ArchiveLine.size(), 79u);
+    EXPECT_EQ(s.Call, "S56VZ       ");
+    EXPECT_EQ(trim(s.FreqText), "14026.3");
 }

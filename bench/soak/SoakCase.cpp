@@ -3,6 +3,7 @@
 #include "RecordWatch.h"
 #include "WatchedProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -119,7 +120,7 @@ SoakFigures runSoakCase(const HostileCase& hostileCase, const SoakSettings& sett
             const auto memory = program.memory();
             if (!memory)
                 break;
-            f.peakKb = memory->peakKb;
+            f.peakKb = std::max({f.peakKb, memory->peakKb, memory->residentKb});
             f.largestSampledKb = std::max(f.largestSampledKb, memory->residentKb);
             f.finalKb = memory->residentKb;
             nextSample += seconds(1);
@@ -156,7 +157,7 @@ SoakFigures runSoakCase(const HostileCase& hostileCase, const SoakSettings& sett
         if (f.answered)
             f.answerSeconds = secondsSince(asked);
         if (const auto memory = program.memory()) {
-            f.peakKb = memory->peakKb;
+            f.peakKb = std::max({f.peakKb, memory->peakKb, memory->residentKb});
             f.largestSampledKb = std::max(f.largestSampledKb, memory->residentKb);
         }
     }
@@ -190,7 +191,7 @@ void printFigures(std::ostream& out, const SoakFigures& f, long limitKb) {
     }
     const double rate = f.seconds > 0 ? static_cast<double>(f.node.bytesSent) / f.seconds / 1024.0 : 0;
     out << "  ran                  " << f.seconds << " s\n"
-        << "  peak RSS (VmHWM)     " << megabytes(f.peakKb) << (f.peakKb < limitKb ? "  (under " : "  (OVER ")
+        << "  peak RSS             " << megabytes(f.peakKb) << (f.peakKb < limitKb ? "  (under " : "  (OVER ")
         << megabytes(limitKb) << ")\n"
         << "  largest sampled RSS  " << megabytes(f.largestSampledKb) << "\n"
         << "  final RSS            " << megabytes(f.finalKb) << "\n"

@@ -25,7 +25,7 @@ struct SoakFigures {
     std::string failure; // why the case could not be run; empty when it ran
     std::filesystem::path folder;
     int seconds = 0;              // how long it ran against the node
-    long peakKb = 0;              // VmHWM: the most it held at any instant
+    long peakKb = 0;              // VmHWM, or a larger sample (the kernel updates VmHWM lazily)
     long largestSampledKb = 0;    // the largest VmRSS of the samples
     long finalKb = 0;             // VmRSS at the end of the time, before the probe
     NodeCounts node;              // at the end, after the program was told to stop

@@ -64,7 +64,7 @@ std::string optionFlood() {
 const std::vector<HostileCase>& hostileCases() {
     static const std::vector<HostileCase> cases = {
         {Hostility::NoLineEnds, "no-line-ends", "text that never ends its line, as fast as it is taken"},
-        {Hostility::OptionFlood, "option-flood", "telnet DO/WILL/DONT/WONT of every option, 320 KiB/s"},
+        {Hostility::OptionFlood, "option-flood", "telnet DO/WILL/DONT/WONT of every option, 360 KiB/s"},
         {Hostility::OptionBurst, "option-burst", "telnet option requests as fast as they are taken"},
         {Hostility::NeverReads, "never-reads", "spot lines, and never a byte read while lines are typed"},
         {Hostility::SpotBurst, "spot-burst", "50,000 spot lines at once, then one spot a second"},
@@ -221,7 +221,8 @@ void HostileNode::refill(Client& c) {
         if (hostility_ == Hostility::OptionFlood && now < c.nextSpot)
             break;
         static const std::string flood = optionFlood();
-        const std::size_t size = hostility_ == Hostility::OptionFlood ? kChunk / 4 : kChunk;
+        // Paced: six rounds of 3,072 bytes every 50 ms.
+        const std::size_t size = hostility_ == Hostility::OptionFlood ? 6 * flood.size() : kChunk;
         while (c.out.size() < size)
             c.out += flood;
         c.nextSpot = std::max(c.nextSpot + std::chrono::milliseconds(50), now);

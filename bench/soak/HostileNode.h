@@ -17,7 +17,7 @@ namespace veluna::soak {
 
 enum class Hostility {
     NoLineEnds,  // printable text that never ends its line, as fast as the client takes it
-    OptionFlood, // telnet option requests (DO, WILL and their withdrawals) of every option, 320 KiB/s
+    OptionFlood, // telnet option requests (DO, WILL and their withdrawals) of every option, 360 KiB/s
     OptionBurst, // the same requests as fast as the client takes them
     NeverReads,  // ordinary spot lines, two a second, and never a byte read of what the client sends
     SpotBurst,   // 50,000 spot lines at once, then one spot a second

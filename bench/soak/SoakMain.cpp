@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
             return usage("unknown argument " + a);
         }
     }
+    // The program is started from the case's own folder.
+    settings.program = std::filesystem::absolute(settings.program);
+    settings.data = std::filesystem::absolute(settings.data);
     std::vector<HostileCase> cases;
     for (const HostileCase& c : hostileCases()) {
         if (only.empty() || only == c.name)

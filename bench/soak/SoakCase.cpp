@@ -93,8 +93,13 @@ SoakFigures runSoakCase(const HostileCase& hostileCase, const SoakSettings& sett
 
     HostileNode node(hostileCase.hostility);
     f.failure = prepareFolder(f.folder, settings, node.port());
-    if (!f.failure.empty())
+    if (!f.failure.empty()) {
+        if (!settings.keepFolder) {
+            std::error_code error;
+            std::filesystem::remove_all(f.folder, error);
+        }
         return f;
+    }
 
     RecordWatch watch;
     WatchedProcess program(

@@ -8,6 +8,7 @@ namespace veluna {
 
 AgwTcpEngine::AgwTcpEngine(Waiter& waiter) : waiter_(waiter) {
     QObject::connect(&socket_, &QTcpSocket::readyRead, this, [this] { onReadyRead(); });
+    socket_.setReadBufferSize(static_cast<qint64>(kIncomingReadLimit));
     QObject::connect(&socket_, &QTcpSocket::disconnected, this, [this] { onLost(); });
     QObject::connect(&socket_, &QTcpSocket::errorOccurred, this, [this] {
         if (socket_.state() != QAbstractSocket::ConnectedState)
@@ -52,6 +53,9 @@ void AgwTcpEngine::send(const AgwWireFrame& frame) {
     if (!loaded())
         return;
     const std::string bytes = encodeAgwFrame(frame);
+    // What the system takes at once does not count as waiting.
+    if (!outgoingQueueHasRoom(queued(), bytes.size()))
+        socket_.flush();
     if (!outgoingQueueHasRoom(queued(), bytes.size())) {
         // The engine reads nothing: the link to it is dropped (the lost link queues its own disconnect).
         queue_.push_back({'d', std::string(kNotReadingText) + "\r"});

@@ -60,8 +60,12 @@ void TelnetLinks::sendLine(int n, std::string_view line) {
             }
             waiter_.DelayWithEvents(10);
         }
-        if (state(n).Connected)
-            return; // a buffer that stayed full for a second: the line is dropped
+        if (state(n).Connected) {
+            // A buffer that stayed full for a second: the line joins the queue, whose limit (or a buffer
+            // that never moves) drops a node that reads nothing, with a row that says so.
+            sockets_[index(n)]->write(out);
+            return;
+        }
     }
     rows_.notice(n, cut(texts_[152] + " (", 32) + s.Host + ":" + s.Port + ")");
 }

@@ -25,6 +25,18 @@ TelnetSocket::TelnetSocket(Events events) : events_(std::move(events)) {
         events_.disconnected();
     });
     QObject::connect(&socket_, &QTcpSocket::readyRead, this, [this] { onReadyRead(); });
+    socket_.setReadBufferSize(static_cast<qint64>(kIncomingReadLimit));
+    stallTimer_.setSingleShot(true);
+    stallTimer_.setInterval(kStallMs);
+    QObject::connect(&stallTimer_, &QTimer::timeout, this, [this] {
+        if (socket_.state() == QAbstractSocket::ConnectedState && queued() > 0)
+            dropNotReading();
+    });
+    // Progress: the system took some of what was queued.
+    QObject::connect(&socket_, &QTcpSocket::bytesWritten, this, [this] {
+        stallTimer_.stop();
+        watchStall();
+    });
     QObject::connect(&socket_, &QTcpSocket::errorOccurred, this, [this] { onError(); });
 }
 
@@ -41,6 +53,7 @@ bool TelnetSocket::open(const std::string& host, const std::string& port) {
     filter_.reset();
     wasConnected_ = false;
     overflowed_ = false;
+    stallTimer_.stop();
     connectTimer_.start();
     socket_.connectToHost(QString::fromStdString(host), *number);
     return true;
@@ -71,17 +84,31 @@ std::size_t TelnetSocket::freeSpace() const {
 void TelnetSocket::write(std::string_view bytes) {
     if (overflowed_)
         return;
+    // What the system takes at once does not count as waiting.
+    if (!outgoingQueueHasRoom(queued(), bytes.size()))
+        socket_.flush();
     if (!outgoingQueueHasRoom(queued(), bytes.size())) {
-        // The node reads nothing. The connection is dropped once the caller has returned, so that no
-        // caller sees its link go down in the middle of a write.
-        overflowed_ = true;
-        if (events_.notReading)
-            events_.notReading();
-        QMetaObject::invokeMethod(
-            this, [this] { socket_.abort(); }, Qt::QueuedConnection);
+        dropNotReading();
         return;
     }
     socket_.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    watchStall();
+}
+
+void TelnetSocket::watchStall() {
+    if (queued() > 0 && !stallTimer_.isActive())
+        stallTimer_.start();
+}
+
+void TelnetSocket::dropNotReading() {
+    // The connection is dropped once the caller has returned, so that no caller sees its link go down in
+    // the middle of a write.
+    overflowed_ = true;
+    stallTimer_.stop();
+    if (events_.notReading)
+        events_.notReading();
+    QMetaObject::invokeMethod(
+        this, [this] { socket_.abort(); }, Qt::QueuedConnection);
 }
 
 void TelnetSocket::flush(int ms) {

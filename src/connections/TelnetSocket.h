@@ -22,6 +22,7 @@ class TelnetSocket : public QObject, public TcpTransport {
 public:
     static constexpr std::size_t kTransmitBuffer = 8192;
     static constexpr int kConnectTimeoutMs = 30000;
+    static constexpr int kStallMs = 10000;
 
     struct Events {
         std::function<void(const std::string& address)> connected;
@@ -49,9 +50,14 @@ public:
 private:
     void onReadyRead();
     void onError();
+    // The node reads nothing: says so and drops the connection once the caller has returned.
+    void dropNotReading();
+    // After a write or a write's progress: watches the queued bytes for kStallMs.
+    void watchStall();
 
     QTcpSocket socket_;
     QTimer connectTimer_;
+    QTimer stallTimer_;
     TelnetFilter filter_;
     Events events_;
     bool wasConnected_ = false;

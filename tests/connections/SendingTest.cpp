@@ -81,19 +81,22 @@ TEST(TelnetLinks, LogOffClearsTheReconnectionAndTheLabel) {
     EXPECT_EQ(rig.telnet.state(2).NodeLabel, "");
 }
 
-TEST(TelnetLinks, AFullTransmitBufferDropsTheLineAfterAboutASecond) {
+TEST(TelnetLinks, AFullTransmitBufferQueuesTheLineAfterAboutASecond) {
+    // The line is never lost: after the wait it joins the socket's queue, whose own limits drop a node that
+    // reads nothing.
     LinkRig rig;
     rig.connect(2);
     rig.socket(2).free = 3;
     rig.telnet.sendLine(2, "sh/dx\r");
     EXPECT_EQ(rig.waiter.delays, TelnetLinks::kSendAttempts);
-    EXPECT_EQ(rig.socket(2).written, "");
+    EXPECT_EQ(rig.socket(2).written, "sh/dx\r\n");
     rig.waiter.onDelay = [&](int step) {
         if (step == rig.waiter.delays && step > 105)
             rig.socket(2).free = 100; // the node reads again
     };
     rig.telnet.sendLine(2, "sh/dx\r");
-    EXPECT_EQ(rig.socket(2).written, "sh/dx\r\n");
+    EXPECT_EQ(rig.socket(2).written, "sh/dx\r\nsh/dx\r\n");
+    EXPECT_LT(rig.waiter.delays, 2 * TelnetLinks::kSendAttempts) << "sent as soon as there was room";
 }
 
 TEST(OperatorInput, EchoThatTrimsAFullTerminalIsColouredOnEveryRowItTakes) {

@@ -4,6 +4,7 @@
 
 #include "ClusterNode.h"
 #include "EngineRig.h"
+#include "LoopbackPeer.h"
 #include "NonReadingNode.h"
 #include "OutgoingQueueLimit.h"
 #include "TelnetSocket.h"
@@ -259,4 +260,80 @@ TEST(TelnetSession, ANodeThatNeverReadsIsDisconnectedWithARowSayingSo) {
     ASSERT_TRUE(waitUntil([&] { return !rig.state(2).Connected; }));
     EXPECT_EQ(rig.state(2).Port, std::to_string(node.port()));
     EXPECT_FALSE(rig.rowContains(ViewId::T2, "\xff"));
+}
+
+namespace {
+
+struct SocketWatch {
+    std::size_t largestChunk = 0;
+    std::size_t received = 0;
+    int notReading = 0;
+    bool disconnected = false;
+    TelnetSocket::Events events() {
+        TelnetSocket::Events e;
+        e.connected = [](const std::string&) {};
+        e.disconnected = [this] { disconnected = true; };
+        e.connectFailed = [] {};
+        e.received = [this](std::string_view text) {
+            largestChunk = std::max(largestChunk, text.size());
+            received += text.size();
+        };
+        e.notReading = [this] { ++notReading; };
+        return e;
+    }
+};
+
+// Runs the event loop with the peer taking its turns until done() holds (at most a minute).
+bool pumpUntil(LoopbackPeer& peer, const std::function<bool()>& done) {
+    return waitUntil(
+        [&] {
+            peer.pump();
+            return done();
+        },
+        60000);
+}
+
+} // namespace
+
+TEST(TelnetSession, AFloodIsTakenInAtMostTheReadLimitAtATimeAndNothingIsLost) {
+    ensureApplication();
+    constexpr std::size_t kFlood = 8 * 1024 * 1024;
+    LoopbackPeer node(std::string(1000, 'x'), kFlood, true);
+    SocketWatch watch;
+    TelnetSocket socket(watch.events());
+    ASSERT_TRUE(socket.open("127.0.0.1", std::to_string(node.port())));
+    ASSERT_TRUE(pumpUntil(node, [&] { return watch.received == kFlood; }));
+    EXPECT_LE(watch.largestChunk, kIncomingReadLimit);
+}
+
+TEST(TelnetSession, ANodeThatReadsIsNotDroppedForABurstOfOptionRequests) {
+    ensureApplication();
+    const std::string requests = optionRequests();
+    const std::size_t kBurst = requests.size() * 2730; // about 4 MB
+    LoopbackPeer node(requests, kBurst, true);
+    SocketWatch watch;
+    TelnetSocket socket(watch.events());
+    ASSERT_TRUE(socket.open("127.0.0.1", std::to_string(node.port())));
+    // Every WILL is refused once, so the node is sent half as much as it sent.
+    ASSERT_TRUE(pumpUntil(node, [&] { return node.received() == kBurst / 2 || watch.disconnected; }));
+    EXPECT_EQ(watch.notReading, 0);
+    EXPECT_FALSE(watch.disconnected);
+}
+
+TEST(TelnetSession, AFullTransmitBufferThatNeverMovesDropsTheLink) {
+    ensureApplication();
+    LoopbackPeer node("", 0, false);
+    SocketWatch watch;
+    TelnetSocket socket(watch.events());
+    ASSERT_TRUE(socket.open("127.0.0.1", std::to_string(node.port())));
+    const std::string line(200, 'y');
+    // Lines as a sender writes them, whenever there is room: the system's buffers fill, then the socket's,
+    // which then never moves.
+    ASSERT_TRUE(pumpUntil(node, [&] {
+        for (int i = 0; i < 100 && !watch.disconnected && socket.freeSpace() > line.size(); ++i)
+            socket.write(line);
+        return watch.disconnected;
+    }));
+    EXPECT_EQ(watch.notReading, 1);
+    EXPECT_LE(socket.queued(), kOutgoingQueueLimit);
 }

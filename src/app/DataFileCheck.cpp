@@ -9,6 +9,7 @@
 #include "SettingsStore.h"
 #include "SettingsWriters.h"
 #include "TSettings.h"
+#include "UnreadableFileText.h"
 #include "UserNotifier.h"
 #include "WholeFile.h"
 
@@ -17,10 +18,6 @@
 namespace veluna {
 
 namespace {
-
-std::string unreadableText(const std::string& fileName, const std::string& reason) {
-    return "Unable to read " + fileName + " (" + reason + "), can't start VELUNA";
-}
 
 std::optional<std::string> fatal(UserNotifier& notifier, const std::string& text) {
     notifier.show(BoxKind::Error, text);
@@ -34,7 +31,7 @@ std::optional<std::string> guardedLoad(UserNotifier& notifier, const std::string
     try {
         return load();
     } catch (const std::exception& e) {
-        return fatal(notifier, unreadableText(fileName, e.what()));
+        return fatal(notifier, unreadableFileText(fileName, e.what()));
     }
 }
 
@@ -83,7 +80,7 @@ std::optional<std::string> seedDatFromRaw(const std::filesystem::path& folder, c
         return std::nullopt;
     case DataFileState::Unreadable:
         // The operator's own file is there: it is never overwritten by the seed.
-        return unreadableText(name + ".DAT", reason);
+        return unreadableFileText(name + ".DAT", reason);
     case DataFileState::Missing:
         break;
     }
@@ -103,7 +100,7 @@ std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
         const std::string fileName = archiveBaseName(kind) + ".DAT";
         std::string reason;
         if (probeDataFile(c.dataFolder / fileName, &reason) == DataFileState::Unreadable)
-            return fatal(c.notifier, unreadableText(fileName, reason));
+            return fatal(c.notifier, unreadableFileText(fileName, reason));
     }
     if (auto failed = checkArchivesAtStartup(c.dataFolder))
         return fatal(c.notifier, *failed);
@@ -113,7 +110,7 @@ std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
     case DataFileState::Missing:
         return fatal(c.notifier, "File not found: COUNTRY.DAT, can't start VELUNA");
     case DataFileState::Unreadable:
-        return fatal(c.notifier, unreadableText("COUNTRY.DAT", reason));
+        return fatal(c.notifier, unreadableFileText("COUNTRY.DAT", reason));
     case DataFileState::Readable:
         break;
     }

@@ -10,6 +10,7 @@
 #include "SettingsLoader.h"
 #include "SettingsWriters.h"
 #include "StationDevices.h"
+#include "UnreadableFileText.h"
 #include "UserNotifier.h"
 
 #include <exception>
@@ -54,8 +55,7 @@ std::optional<std::string> Engine::startUp() {
     try {
         language = LoadLanguageFile(dataFolder_, settings_.Language, texts_, notifier_);
     } catch (const std::exception& e) {
-        const std::string text = "Unable to read " + languageFileName(settings_.Language) + " (" + e.what() +
-                                 "), can't start VELUNA";
+        const std::string text = unreadableFileText(languageFileName(settings_.Language), e.what());
         notifier_.show(BoxKind::Error, text);
         return text;
     }

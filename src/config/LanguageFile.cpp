@@ -3,6 +3,7 @@
 #include "LanguageCode.h"
 #include "LanguageText.h"
 #include "TextUtil.h"
+#include "UnreadableFileText.h"
 #include "UserNotifier.h"
 #include "WholeFile.h"
 
@@ -131,8 +132,7 @@ LanguageLoadResult LoadLanguageFile(const std::filesystem::path& dataFolder, con
         // A file that is there but cannot be read (a folder in its place, a read error) is not looked past.
         std::string reason;
         if (probeDataFile(file, &reason) != DataFileState::Missing)
-            return fatal(notifier, "Unable to read " + name + " (" + (reason.empty() ? error : reason) +
-                                       "), can't start VELUNA");
+            return fatal(notifier, unreadableFileText(name, reason.empty() ? error : reason));
         table.set(LanguageText::kCaptionError, "Error");
         if (!notifier.ask(BoxKind::Error,
                           "Language file " + name + " not found, try to find another language file ?"))

@@ -112,11 +112,13 @@ bool readLanguageEntries(const std::string& content, LanguageText& table) {
 
 std::vector<std::filesystem::path> findLanguageFiles(const std::filesystem::path& dataFolder) {
     std::vector<std::filesystem::path> files;
+    // Stepped with an error code: a folder that fails part way ends the list, it does not throw.
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("VLNMSG83.", 0) == 0 && entry.is_regular_file(ec))
-            files.push_back(entry.path());
+    for (std::filesystem::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.rfind("VLNMSG83.", 0) == 0 && it->is_regular_file(typeError))
+            files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     return files;

@@ -12,13 +12,14 @@ dev_t trappedDevice = 0;
 ino_t trappedInode = 0;
 off_t failFrom = 0;
 
-bool fails(int fd) {
+// True when a read of fd at offset is to fail.
+bool fails(int fd, off_t offset) {
     if (!armed)
         return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_dev != trappedDevice || st.st_ino != trappedInode)
         return false;
-    return ::lseek(fd, 0, SEEK_CUR) >= failFrom;
+    return offset >= failFrom;
 }
 
 } // namespace
@@ -39,13 +40,23 @@ void disarmReadFailure() {
 
 } // namespace veluna::testing
 
-// This definition stands before the C library's in the test program, so the readers linked into it call it;
-// it passes on to the real read() unless the trap is set on the file.
+// These definitions stand before the C library's in the test program, so the readers linked into it call
+// them; each passes on to the real function unless the trap is set on the file.
 extern "C" ssize_t read(int fd, void* buf, size_t n) {
     static const auto next = reinterpret_cast<ssize_t (*)(int, void*, size_t)>(::dlsym(RTLD_NEXT, "read"));
-    if (fails(fd)) {
+    if (fails(fd, ::lseek(fd, 0, SEEK_CUR))) {
         errno = EIO;
         return -1;
     }
     return next(fd, buf, n);
+}
+
+extern "C" ssize_t pread(int fd, void* buf, size_t n, off_t offset) {
+    static const auto next =
+        reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(::dlsym(RTLD_NEXT, "pread"));
+    if (fails(fd, offset)) {
+        errno = EIO;
+        return -1;
+    }
+    return next(fd, buf, n, offset);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A test-only trap on read(): while armed on a file, every read of it from the given offset on fails with
-// EIO, as on a disk with a bad block there. Reads of other files pass through untouched.
+// A test-only trap on read() and pread(): while armed on a file, every read of it from the given offset on
+// fails with EIO, as on a disk with a bad block there. Reads of other files pass through untouched.
 
 #include <filesystem>
 

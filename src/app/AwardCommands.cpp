@@ -24,6 +24,7 @@
 #include "SettingsStore.h"
 #include "SettingsWriters.h"
 #include "TSettings.h"
+#include "UnreadableFileText.h"
 #include "WholeFile.h"
 
 #include <optional>
@@ -186,7 +187,7 @@ private:
     int countryFileFailure() {
         std::string reason;
         if (probeDataFile(folder_ / kCountryFileName, &reason) == DataFileState::Unreadable)
-            return fatal(err_, "Unable to read COUNTRY.DAT (" + reason + "), can't start VELUNA");
+            return fatal(err_, unreadableFileText("COUNTRY.DAT", reason));
         return fatal(err_, "File not found: COUNTRY.DAT, can't start VELUNA");
     }
 

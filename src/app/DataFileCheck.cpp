@@ -9,33 +9,17 @@
 #include "SettingsStore.h"
 #include "SettingsWriters.h"
 #include "TSettings.h"
+#include "UnreadableFileText.h"
 #include "UserNotifier.h"
 #include "WholeFile.h"
-
-#include <exception>
 
 namespace veluna {
 
 namespace {
 
-std::string unreadableText(const std::string& fileName, const std::string& reason) {
-    return "Unable to read " + fileName + " (" + reason + "), can't start VELUNA";
-}
-
 std::optional<std::string> fatal(UserNotifier& notifier, const std::string& text) {
     notifier.show(BoxKind::Error, text);
     return text;
-}
-
-// The loaders kept elsewhere read with streams that may throw on a read error (a folder in the file's place,
-// an I/O error): such an error stops the start-up with the file's name instead of ending the program.
-template <class Load>
-std::optional<std::string> guardedLoad(UserNotifier& notifier, const std::string& fileName, Load load) {
-    try {
-        return load();
-    } catch (const std::exception& e) {
-        return fatal(notifier, unreadableText(fileName, e.what()));
-    }
 }
 
 std::optional<std::string> datOrRaw(const std::filesystem::path& folder, const std::string& name,
@@ -83,7 +67,7 @@ std::optional<std::string> seedDatFromRaw(const std::filesystem::path& folder, c
         return std::nullopt;
     case DataFileState::Unreadable:
         // The operator's own file is there: it is never overwritten by the seed.
-        return unreadableText(name + ".DAT", reason);
+        return unreadableFileText(name + ".DAT", reason);
     case DataFileState::Missing:
         break;
     }
@@ -103,7 +87,7 @@ std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
         const std::string fileName = archiveBaseName(kind) + ".DAT";
         std::string reason;
         if (probeDataFile(c.dataFolder / fileName, &reason) == DataFileState::Unreadable)
-            return fatal(c.notifier, unreadableText(fileName, reason));
+            return fatal(c.notifier, unreadableFileText(fileName, reason));
     }
     if (auto failed = checkArchivesAtStartup(c.dataFolder))
         return fatal(c.notifier, *failed);
@@ -113,29 +97,25 @@ std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
     case DataFileState::Missing:
         return fatal(c.notifier, "File not found: COUNTRY.DAT, can't start VELUNA");
     case DataFileState::Unreadable:
-        return fatal(c.notifier, unreadableText("COUNTRY.DAT", reason));
+        return fatal(c.notifier, unreadableFileText("COUNTRY.DAT", reason));
     case DataFileState::Readable:
         break;
     }
-    if (auto failed = guardedLoad(c.notifier, "COUNTRY.DAT", [&c]() -> std::optional<std::string> {
-            c.countryPrefixes.LoadCountryPrefixes(c.dataFolder / "COUNTRY.DAT");
-            return std::nullopt;
-        }))
-        return failed;
+    // The file was readable a moment ago; a read that fails now (an I/O error part way) stops as well.
+    std::string error;
+    if (!c.countryPrefixes.LoadCountryPrefixes(c.dataFolder / "COUNTRY.DAT", &error))
+        return fatal(c.notifier, unreadableFileText("COUNTRY.DAT", error));
 
     if (auto failed = datOrRaw(c.dataFolder, "DXCC",
                                "Missing files: DXCC.DAT or DXCC.RAW, can't start VELUNA", c.notifier))
         return failed;
-    std::string error;
     if (!c.parts.dxcc().LoadDxcc(c.dataFolder, &error))
         return fatal(c.notifier, error + ", can't start VELUNA");
 
     if (auto failed = checkIota(c))
         return failed;
 
-    if (auto failed = guardedLoad(c.notifier, "TELNET.DAT", [&c] {
-            return NodeDirectoryFile(c.dataFolder, c.notifier).checkAtStartup(c.parts.nodeDirectory());
-        }))
+    if (auto failed = NodeDirectoryFile(c.dataFolder, c.notifier).checkAtStartup(c.parts.nodeDirectory()))
         return failed;
 
     // The LoTW user list is optional: one that cannot be read is said, and the run goes on without it. Its
@@ -143,12 +123,8 @@ std::optional<std::string> checkDataFiles(DataFileCheckContext& c) {
     const auto lotwFile = c.dataFolder / "LOTW1.TXT";
     bool lotwLoaded = false;
     std::string lotwProblem;
-    try {
-        if (probeDataFile(lotwFile, &lotwProblem) == DataFileState::Readable)
-            lotwLoaded = c.parts.lotwUsers().LoadLotwUsers(lotwFile);
-    } catch (const std::exception& e) {
-        lotwProblem = e.what();
-    }
+    if (probeDataFile(lotwFile, &lotwProblem) == DataFileState::Readable)
+        lotwLoaded = c.parts.lotwUsers().LoadLotwUsers(lotwFile);
     if (!lotwProblem.empty())
         c.notifier.show(BoxKind::Warning, "Unable to read LOTW1.TXT (" + lotwProblem + ")");
     if (!lotwLoaded)

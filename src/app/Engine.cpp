@@ -12,8 +12,6 @@
 #include "StationDevices.h"
 #include "UserNotifier.h"
 
-#include <exception>
-
 namespace veluna {
 
 Engine::Engine(const EngineOptions& options, UserNotifier& notifier, TerminalHooks& terminalHooks,
@@ -48,17 +46,8 @@ std::optional<std::string> Engine::startUp() {
     if (!store_.error().empty())
         notifier_.show(BoxKind::Warning, store_.error());
 
-    // The language file is read with a stream that throws on a read error (a folder in its place, an I/O
-    // error): that stops the start-up with the file's name instead of ending the program.
-    LanguageLoadResult language;
-    try {
-        language = LoadLanguageFile(dataFolder_, settings_.Language, texts_, notifier_);
-    } catch (const std::exception& e) {
-        const std::string text = "Unable to read " + languageFileName(settings_.Language) + " (" + e.what() +
-                                 "), can't start VELUNA";
-        notifier_.show(BoxKind::Error, text);
-        return text;
-    }
+    // A language file that cannot be read stops the start-up with its own text, shown by the loader.
+    const LanguageLoadResult language = LoadLanguageFile(dataFolder_, settings_.Language, texts_, notifier_);
     if (!language.ok)
         return language.fatalText;
 

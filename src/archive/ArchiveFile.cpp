@@ -1,5 +1,6 @@
 #include "ArchiveFile.h"
 
+#include "UnreadableFileText.h"
 #include "WholeFile.h"
 
 #include <cerrno>
@@ -39,7 +40,7 @@ std::optional<std::string> ArchiveFile::checkAtStartup() const {
         return std::nullopt;
     case DataFileState::Unreadable:
         // The operator's archive is there: it is never replaced by the template nor created anew.
-        return "Unable to read " + archiveBaseName(kind_) + ".DAT (" + reason + "), can't start VELUNA";
+        return unreadableFileText(archiveBaseName(kind_) + ".DAT", reason);
     case DataFileState::Missing:
         break;
     }

@@ -1,6 +1,9 @@
 #include "ArchiveReader.h"
 
+#include "WholeFile.h"
+
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +11,31 @@
 namespace veluna {
 
 ArchiveReader::ArchiveReader(const std::filesystem::path& file, std::size_t recordSize, Access access)
-    : recordSize_(recordSize) {
-    fd_ = ::open(file.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    : file_(file), recordSize_(recordSize) {
+    std::string reason;
+    const int checked = openRegularFile(file, reason);
+    if (checked < 0) {
+        error_ = "cannot open " + file.string() + ": " + reason;
+        return;
+    }
+    if (access == Access::Read) {
+        fd_ = checked;
+        return;
+    }
+    // Writing needs a descriptor of its own, on the very file found regular above.
+    fd_ = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int code = errno;
+    struct stat checkedStat {};
+    struct stat openedStat {};
+    const bool same = fd_ >= 0 && ::fstat(checked, &checkedStat) == 0 && ::fstat(fd_, &openedStat) == 0 &&
+                      checkedStat.st_dev == openedStat.st_dev && checkedStat.st_ino == openedStat.st_ino;
+    ::close(checked);
+    if (!same) {
+        error_ = "cannot open " + file.string() + ": " + (fd_ < 0 ? std::strerror(code) : "it was replaced");
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
 }
 
 ArchiveReader::~ArchiveReader() {
@@ -37,6 +63,8 @@ std::size_t ArchiveReader::readRecords(std::uint64_t first, std::size_t count, s
             ::pread(fd_, out.data() + start + done, wanted - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0)
+            error_ = "cannot read " + file_.string() + ": " + std::strerror(errno);
         if (n <= 0)
             break;
         done += static_cast<std::size_t>(n);

@@ -115,6 +115,10 @@ bool prepareBackup(const ArchiveReader& in, std::uint64_t count, const std::file
     for (std::uint64_t first = 0; first < count; first += kBlockRecords) {
         block.clear();
         in.readRecords(first, kBlockRecords, block);
+        if (!in.error().empty()) {
+            *error = in.error();
+            return false;
+        }
         if (!copy.write(block)) {
             *error = failure("cannot write", backupTemp);
             return false;
@@ -150,7 +154,7 @@ ArchiveRewriteResult rewriteArchive(const ArchiveFile& archive, const KeepRecord
     const std::size_t size = archive.recordSize();
     ArchiveReader in(path, size);
     if (!in.isOpen()) {
-        result.error = failure("cannot open", path);
+        result.error = in.error();
         return result;
     }
     struct stat st {};
@@ -168,6 +172,11 @@ ArchiveRewriteResult rewriteArchive(const ArchiveFile& archive, const KeepRecord
         block.clear();
         kept.clear();
         const std::size_t n = in.readRecords(first, kBlockRecords, block);
+        // A read that fails part way leaves the archive as it was rather than cut short.
+        if (!in.error().empty()) {
+            result.error = in.error();
+            return result;
+        }
         for (std::size_t i = 0; i < n; ++i) {
             const std::string_view record(block.data() + i * size, size);
             if (keep(first + i, record)) {

@@ -25,7 +25,7 @@ AwardImportResult AdifImport::ImportAdif(AwardDatabase database, const std::file
     AdifReader reader;
     if (!reader.open(file)) {
         result.status = ImportStatus::CannotOpen;
-        result.error = "cannot read " + file.string();
+        result.error = reader.error();
         return result;
     }
     if (AdifReader::typicalTagCount(reader.text()) < 3) {
@@ -40,12 +40,26 @@ AwardImportResult AdifImport::ImportAdif(AwardDatabase database, const std::file
     }
 
     const bool dxcc = database == AwardDatabase::Dxcc;
+    // The records change the database in memory as they come; a read that fails part way puts it back
+    // as it was, so that neither the file nor a later save keeps half a log.
+    const DxccDatabase dxccBefore = dxcc ? context_.dxcc : DxccDatabase();
+    const IotaDatabase iotaBefore = dxcc ? IotaDatabase() : context_.iota;
     DxccRecordImport dxccImport(context_.dxcc, resolver_);
     IotaRecordImport iotaImport(context_.iota);
     const RecordCounts counts =
         runRecordLoop(reader, progress, texts, dxcc ? "DXCC" : "IOTA", [&](std::string_view record) {
             return dxcc ? dxccImport.ImportDxccRecord(record) : iotaImport.ImportIotaRecord(record);
         });
+    if (!reader.error().empty()) {
+        if (dxcc)
+            context_.dxcc = dxccBefore;
+        else
+            context_.iota = iotaBefore;
+        progress.rebuildGrid(database);
+        result.status = ImportStatus::CannotOpen;
+        result.error = reader.error();
+        return result;
+    }
     result.records = counts.records;
     result.updates = counts.updates;
     result.added = dxccImport.added();

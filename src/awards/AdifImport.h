@@ -5,7 +5,8 @@
 // what makes it a log (language entry 168) and for the end of its header (169) before anything changes;
 // then every record goes to ImportDxccRecord or ImportIotaRecord, the counters go to the progress window,
 // the last folder becomes the file's folder and the database is saved with its backup (DXCC sorted when an
-// entity was added).
+// entity was added). A file that cannot be read to its end (a read error part way) changes nothing, in
+// memory or on disk; the result's error then names the file and the reason.
 
 #include "AdifImportProgress.h"
 #include "AwardImportContext.h"

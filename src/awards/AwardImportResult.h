@@ -8,7 +8,7 @@ namespace veluna {
 
 enum class ImportStatus {
     Done,
-    CannotOpen,    // the file cannot be opened or read
+    CannotOpen,    // the file cannot be opened or read to its end; nothing changed
     NotAdif,       // fewer than three of the typical tags, or no "<EOR>"
     NoHeaderEnd,   // the text needs a header but has no "<EOH>"
     NotLotwReport, // not a report of Logbook of The World

@@ -61,7 +61,7 @@ AwardImportResult LotwReportImport::importReport(const std::filesystem::path& fi
     AdifReader reader;
     if (!reader.open(file)) {
         result.status = ImportStatus::CannotOpen;
-        result.error = "cannot read " + file.string();
+        result.error = reader.error();
         return result;
     }
     if (!isReport(reader.text())) {
@@ -80,8 +80,17 @@ AwardImportResult LotwReportImport::importReport(const std::filesystem::path& fi
         return result;
     }
 
+    // A read that fails part way puts the database back as it was: no half report is kept.
+    const DxccDatabase before = context_.dxcc;
     const RecordCounts counts = runRecordLoop(
         reader, progress, texts, "DXCC", [this](std::string_view record) { return importRecord(record); });
+    if (!reader.error().empty()) {
+        context_.dxcc = before;
+        progress.rebuildGrid(AwardDatabase::Dxcc);
+        result.status = ImportStatus::CannotOpen;
+        result.error = reader.error();
+        return result;
+    }
     result.records = counts.records;
     result.updates = counts.updates;
     context_.lastFolder = std::filesystem::absolute(file).parent_path();

@@ -5,7 +5,8 @@
 // given). For every confirmed QSO of an entity the database holds, the LoTW letters of its mode and band
 // columns become C, unless they are A or C already. Paper letters and the satellite column are never
 // touched. A file that is not such a report (language entry 172), a report without its DXCC fields (173 and
-// 174) and a text without the end of its header (169) stop the import before anything changes.
+// 174) and a text without the end of its header (169) stop the import before anything changes; a file that
+// cannot be read to its end changes nothing either (the result's error names the file and the reason).
 
 #include "AdifImportProgress.h"
 #include "AwardImportContext.h"

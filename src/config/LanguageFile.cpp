@@ -3,6 +3,7 @@
 #include "LanguageCode.h"
 #include "LanguageText.h"
 #include "TextUtil.h"
+#include "UnreadableFileText.h"
 #include "UserNotifier.h"
 #include "WholeFile.h"
 
@@ -111,11 +112,13 @@ bool readLanguageEntries(const std::string& content, LanguageText& table) {
 
 std::vector<std::filesystem::path> findLanguageFiles(const std::filesystem::path& dataFolder) {
     std::vector<std::filesystem::path> files;
+    // Stepped with an error code: a folder that fails part way ends the list, it does not throw.
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("VLNMSG83.", 0) == 0 && entry.is_regular_file(ec))
-            files.push_back(entry.path());
+    for (std::filesystem::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.rfind("VLNMSG83.", 0) == 0 && it->is_regular_file(typeError))
+            files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -131,8 +134,7 @@ LanguageLoadResult LoadLanguageFile(const std::filesystem::path& dataFolder, con
         // A file that is there but cannot be read (a folder in its place, a read error) is not looked past.
         std::string reason;
         if (probeDataFile(file, &reason) != DataFileState::Missing)
-            return fatal(notifier, "Unable to read " + name + " (" + (reason.empty() ? error : reason) +
-                                       "), can't start VELUNA");
+            return fatal(notifier, unreadableFileText(name, reason.empty() ? error : reason));
         table.set(LanguageText::kCaptionError, "Error");
         if (!notifier.ask(BoxKind::Error,
                           "Language file " + name + " not found, try to find another language file ?"))

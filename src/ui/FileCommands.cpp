@@ -13,6 +13,7 @@ namespace veluna {
 namespace {
 
 const QString kTextSuffix = QStringLiteral("TXT");
+constexpr int kTextCannotRead = 323;
 
 } // namespace
 
@@ -34,8 +35,14 @@ void FileCommands::sendFile() {
     SendFileProgress window(engine_.texts(), text_, *file, progressParent_);
     if (hooks_.placeWindow)
         hooks_.placeWindow(window);
-    if (window.run(engine_.connections().sender(), terminal).opened)
+    const TransferResult result = window.run(engine_.connections().sender(), terminal);
+    if (result.opened) {
         chosen(*file);
+        return;
+    }
+    // Nothing was sent: the file's name as the window gives it for a file it cannot read, and why.
+    notifier_.show(BoxKind::Error,
+                   engine_.texts()[kTextCannotRead] + ": " + file->filename().string() + "\n" + result.error);
 }
 
 void FileCommands::toggleCapture() {

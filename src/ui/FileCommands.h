@@ -40,7 +40,7 @@ public:
                  QWidget* progressParent, std::filesystem::path& lastFolder, FileCommandHooks hooks);
 
     // Send text: a file chosen and sent line by line to the current terminal's connection, with the
-    // progress window.
+    // progress window. A file that cannot be read is said in an error box, with the reason.
     void sendFile();
     // Start or stop capture of the current terminal.
     void toggleCapture();

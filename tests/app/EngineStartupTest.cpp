@@ -1,4 +1,5 @@
 #include "Engine.h"
+#include "ReadFailureTrap.h"
 #include "TempDir.h"
 #include "ViewRecords.h"
 
@@ -79,6 +80,31 @@ TEST_F(EngineStartupTest, FatalDataFileProblems) {
         ASSERT_TRUE(fatal.has_value()) << c.what;
         EXPECT_EQ(*fatal, c.text) << c.what;
         EXPECT_EQ(recorder.messages.back(), "MESSAGE\t34\t" + std::string(c.text)) << c.what;
+    }
+}
+
+TEST_F(EngineStartupTest, AFileWhoseReadingFailsPartWayStopsTheStartUpWithItsName) {
+    // The file's first byte reads, so it passes for readable; every read after it fails with an I/O error.
+    for (const char* name : {"COUNTRY.DAT", "VLNMSG83.ENU"}) {
+        TempDir fresh;
+        for (const char* copied : {"COUNTRY.DAT", "DXCC.RAW", "IOTA.RAW", "VLNMSG83.ENU"})
+            std::filesystem::copy_file(std::filesystem::path(VELUNA_DATA) / copied, fresh / copied);
+        RecordingHooks recorder;
+        EngineOptions o;
+        o.dataFolder = fresh.path();
+        o.storeFile = fresh / "settings.sqlite";
+        Engine e(o, recorder, terminalHooks, recorder);
+        failReadsFrom(fresh / name, 1);
+        std::optional<std::string> fatal;
+        EXPECT_NO_THROW(fatal = e.startUp()) << name;
+        disarmReadFailure();
+        ASSERT_TRUE(fatal.has_value()) << name;
+        const std::string text = "Unable to read " + std::string(name) + " (cannot read " +
+                                 (fresh / name).string() + ": Input/output error), can't start VELUNA";
+        EXPECT_EQ(*fatal, text) << name;
+        ASSERT_FALSE(recorder.messages.empty()) << name;
+        EXPECT_EQ(recorder.messages.back(), "MESSAGE\t34\t" + text) << name;
+        EXPECT_FALSE(std::filesystem::exists(fresh / "DXCC.DAT")) << name; // stopped before the databases
     }
 }
 

@@ -6,11 +6,13 @@
 #include "TempDir.h"
 
 #include "FileSizeLimit.h"
+#include "ReadFailureTrap.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
+#include <sys/stat.h>
 
 using namespace veluna;
 using namespace veluna::testing;
@@ -353,6 +355,49 @@ TEST_F(ArchiveBrowserTest, ARewriteNeverWritesThroughNorRemovesWhatStandsAtATemp
                       (std::set<std::string>{"DXINFO.BAK", "DXINFO.BAK.tmp", "DXINFO.DAT", "DXINFO.DAT.tmp",
                                              "victim"}))
                 << c.what;
+        }
+    }
+}
+
+TEST_F(ArchiveBrowserTest, ARewriteOfAnArchiveItCannotReadSaysWhyAndChangesNothing) {
+    // A folder or a FIFO in the archive's place (nothing may wait on the FIFO), and an archive of 2500
+    // records whose reading fails with an I/O error from its second block of 1000 records on.
+    const auto file = dir / "DXINFO.DAT";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> leftAsItWas;
+        std::string error;
+    };
+    std::string archive;
+    const Case cases[] = {
+        {"folder", [&] { std::filesystem::create_directories(file / "inside"); },
+         [&] { return std::filesystem::is_directory(file / "inside"); },
+         "cannot open " + file.string() + ": it is a folder"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+         [&] { return std::filesystem::is_fifo(std::filesystem::symlink_status(file)); },
+         "cannot open " + file.string() + ": it is not a regular file"},
+        {"read error part way",
+         [&] {
+             writeArchive(dir.path(), ArchiveKind::Dx, numberedRecords(2500));
+             archive = dat();
+             failReadsFrom(file, 1000 * 80);
+         },
+         [&] { return dat() == archive; }, "cannot read " + file.string() + ": Input/output error"},
+    };
+    for (const Case& c : cases) {
+        for (const bool link : {true, false}) {
+            const std::string what = std::string(c.what) + (link ? ", linked backup" : ", copied backup");
+            c.make();
+            const auto result = rewriteArchive(
+                ArchiveFile(dir.path(), ArchiveKind::Dx),
+                [](std::uint64_t, std::string_view) { return true; }, link);
+            disarmReadFailure();
+            EXPECT_FALSE(result.ok) << what;
+            EXPECT_EQ(result.error, c.error) << what;
+            EXPECT_TRUE(c.leftAsItWas()) << what;
+            EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"DXINFO.DAT"}) << what;
+            std::filesystem::remove_all(file);
         }
     }
 }

@@ -175,7 +175,7 @@ TEST_F(AwardCommands, AnImportWhoseFilesCannotBeReadEndsWithTheFileNamed) {
         std::string error;
     };
     const Case cases[] = {
-        {"log.adi", kExitFailed, "veluna: cannot read " + (dir / "log.adi").string() + "\n"},
+        {"log.adi", kExitFailed, "veluna: cannot read " + (dir / "log.adi").string() + ": {reason}\n"},
         {"COUNTRY.DAT", kExitFatal, "Unable to read COUNTRY.DAT ({reason}), can't start VELUNA\n"},
     };
     for (const Case& c : cases) {

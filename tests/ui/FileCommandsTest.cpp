@@ -18,6 +18,7 @@
 #include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace veluna;
 using namespace veluna::testing;
@@ -257,6 +258,38 @@ TEST_F(FileCommandsTest, AnEmptyFileOpensAndClosesTheWindowAtOnce) {
     EXPECT_TRUE(progress.shown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(lastFolder, rig.dir / "files");
+    pump(200);
+    EXPECT_EQ(node.received(), "");
+}
+
+TEST_F(FileCommandsTest, AFileThatCannotBeReadIsNotSentAndSaysWhy) {
+    RawNode node;
+    connectTerminal(2, node);
+    const auto path = rig.dir / "files" / "notes.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder", [&] { std::filesystem::create_directory(path); }, "it is a folder"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notifier.clear();
+        c.make();
+        chooser.answers = {path};
+
+        commands->sendFile();
+
+        ASSERT_EQ(notifier.shown().size(), 1u);
+        EXPECT_EQ(notifier.shown()[0], (Box{BoxKind::Error, lang(323) + ": notes.txt\ncannot read " +
+                                                                path.string() + ": " + c.reason}));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(lastFolder.empty());
+        std::filesystem::remove(path);
+    }
     pump(200);
     EXPECT_EQ(node.received(), "");
 }

@@ -11,7 +11,9 @@
 namespace veluna {
 
 constexpr int kConnections = 4;
-constexpr std::size_t kClassifyLimit = 250; // a line longer than this without completion is dropped
+// A line longer than this without completion is dropped; an announcement, chat or talk line keeps this many
+// bytes and its line end, and is decoded cut to its record.
+constexpr std::size_t kClassifyLimit = 250;
 constexpr std::size_t kMessageCapacity = 255;
 
 struct ReceiveState {

@@ -78,7 +78,8 @@ struct Rig {
     void check() const {
         require(!state.Busy, "Busy left set");
         for (const TConnectionRx& rx : state.Connections) {
-            require(rx.ClassifyBuffer.size() <= 250, "classification buffer over 250 bytes");
+            // A long announcement, chat or talk line keeps its CR and LF beyond the limit.
+            require(rx.ClassifyBuffer.size() <= kClassifyLimit + 2, "classification buffer over its limit");
             require(rx.Message.size() <= 255, "collected message over 255 bytes");
             if (rx.Kind != TMessageKind::mkNone)
                 continue;

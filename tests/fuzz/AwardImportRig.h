@@ -2,7 +2,7 @@
 
 // A data folder for the log imports of the fuzz targets: a small DXCC database with every kind of letter,
 // the IOTA reference list, the country file of the import fixtures, numbered texts, and the imports wired to
-// them. Made afresh for every input.
+// them. The data folder and the databases are made afresh for every input.
 
 #include "AdifImport.h"
 #include "CountryTable.h"
@@ -19,20 +19,36 @@ namespace veluna::fuzz {
 
 struct AwardImportRig {
     AwardImportRig() {
-        TDxccRec k = testing::dxcc("K", "USA");
-        k.Lotw[dc20] = kHighest;
-        k.Lotw[dcSSB] = kWorked;
-        k.Paper[dcCW] = kConfirmed;
-        TDxccRec dl = testing::dxcc("DL", "Germany");
-        dl.Lotw[dcCW] = kConfirmed;
-        dl.Paper[dc40] = kWorked;
-        writeFile(folder / DxccDatabase::kFileName, DxccFile::encode({testing::dxcc("3D2", "Fiji"), dl, k,
-                                                                      testing::dxcc("ZL", "New Zealand")}));
+        writeFile(folder / DxccDatabase::kFileName, files().dxcc);
+        writeFile(folder / IotaDatabase::kFileName, files().iota);
         std::string error;
-        require(dxccDb.LoadDxcc(folder, &error), "rig DXCC.DAT");
-        iotaDb.assign(testing::rawRecords());
-        require(iotaDb.SaveIota(folder, &error), "rig IOTA.DAT");
-        std::filesystem::remove(folder / IotaDatabase::kBackupName);
+        require(dxccDb.LoadDxcc(folder, &error) && iotaDb.LoadIota(folder, &error), "rig databases");
+    }
+
+    // The bytes of the two databases, made once.
+    struct Files {
+        std::string dxcc;
+        std::string iota;
+    };
+    static const Files& files() {
+        static const Files made = [] {
+            TDxccRec k = testing::dxcc("K", "USA");
+            k.Lotw[dc20] = kHighest;
+            k.Lotw[dcSSB] = kWorked;
+            k.Paper[dcCW] = kConfirmed;
+            TDxccRec dl = testing::dxcc("DL", "Germany");
+            dl.Lotw[dcCW] = kConfirmed;
+            dl.Paper[dc40] = kWorked;
+            return Files{
+                DxccFile::encode({testing::dxcc("3D2", "Fiji"), dl, k, testing::dxcc("ZL", "New Zealand")}),
+                IotaFile::encode(testing::rawRecords())};
+        }();
+        return made;
+    }
+    // The country file is only read: its index is built once.
+    static CountryTable& countryTable() {
+        static CountryTable table{std::filesystem::path(VELUNA_FIXTURES) / "awards" / "COUNTRY-qso.DAT"};
+        return table;
     }
 
     std::filesystem::path folder = freshScratchFolder("data");
@@ -42,9 +58,8 @@ struct AwardImportRig {
     LanguageText texts = testing::numberedTexts();
     std::filesystem::path lastFolder;
     AwardImportContext context{folder, dxccDb, iotaDb, notifier, texts, lastFolder};
-    CountryTable table{std::filesystem::path(VELUNA_FIXTURES) / "awards" / "COUNTRY-qso.DAT"};
     TSettings settings;
-    PrefixResolver resolver{table, settings};
+    PrefixResolver resolver{countryTable(), settings};
     QsoEntityResolver qsoResolver{resolver};
     AdifImport adifImport{context, qsoResolver};
     LotwReportImport lotwImport{context};

@@ -38,16 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(all.data == stream, "plain text changed");
 
     require(all.reply.size() % 3 == 0, "answer not made of whole commands");
-    std::size_t verbs = 0;
+    // One pass over the node's bytes: the requests (IAC WILL or DO, which bounds the answers) and the options
+    // the node turned off on either side (IAC WONT or DONT), after which a new request may be answered again.
+    std::size_t requests = 0;
+    std::array<bool, 256> nodeTurnedOff{}, ownTurnedOff{};
     for (std::size_t i = 0; i + 1 < stream.size(); ++i) {
-        const auto c = static_cast<unsigned char>(stream[i + 1]);
-        if (static_cast<unsigned char>(stream[i]) == F::IAC && (c == F::WILL || c == F::DO))
-            ++verbs;
+        if (static_cast<unsigned char>(stream[i]) != F::IAC)
+            continue;
+        const auto verb = static_cast<unsigned char>(stream[i + 1]);
+        if (verb == F::WILL || verb == F::DO)
+            ++requests;
+        if (i + 2 < stream.size() && (verb == F::WONT || verb == F::DONT))
+            (verb == F::WONT ? nodeTurnedOff : ownTurnedOff)[static_cast<unsigned char>(stream[i + 2])] =
+                true;
     }
-    require(all.reply.size() / 3 <= verbs, "more answers than requests");
+    require(all.reply.size() / 3 <= requests, "more answers than requests");
 
-    // Which options were refused and not turned off since: from the answers alone, no option of a side may
-    // be refused twice in a row unless the node's bytes hold a WONT or DONT for it.
+    // No option of a side is refused twice unless the node turned it off in between.
     std::array<int, 256> nodeRefusals{}, ownRefusals{};
     for (std::size_t i = 0; i < all.reply.size(); i += 3) {
         require(static_cast<unsigned char>(all.reply[i]) == F::IAC, "answer without IAC");
@@ -56,16 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto option = static_cast<unsigned char>(all.reply[i + 2]);
         ++(verb == F::DONT ? nodeRefusals : ownRefusals)[option];
     }
-    for (int option = 0; option < 256; ++option) {
-        const auto o = static_cast<unsigned char>(option);
-        const std::string off[] = {{char(F::IAC), char(F::WONT), char(o)},
-                                   {char(F::IAC), char(F::DONT), char(o)}};
-        const bool nodeTurnedOff = stream.find(off[0]) != std::string_view::npos;
-        const bool ownTurnedOff = stream.find(off[1]) != std::string_view::npos;
-        require(nodeRefusals[o] <= 1 || nodeTurnedOff, "node option refused twice");
-        require(ownRefusals[o] <= 1 || ownTurnedOff, "own option refused twice");
-        require((whole.nodeOption(o) == F::OptionState::Refused) ==
-                    (pieces.nodeOption(o) == F::OptionState::Refused),
+    for (int o = 0; o < 256; ++o) {
+        require(nodeRefusals[o] <= 1 || nodeTurnedOff[o], "node option refused twice");
+        require(ownRefusals[o] <= 1 || ownTurnedOff[o], "own option refused twice");
+        const auto option = static_cast<unsigned char>(o);
+        require(whole.nodeOption(option) == pieces.nodeOption(option) &&
+                    whole.ownOption(option) == pieces.ownOption(option),
                 "option state depends on the chunks");
     }
     return 0;

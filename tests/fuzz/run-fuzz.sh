@@ -9,6 +9,7 @@
 # FUZZ_DIR (default build-fuzz/ in the repository) holds the build, and for each target its growing corpus
 # (corpus/TARGET; the small corpus of tests/fuzz/corpus/TARGET is read as well but never written), its log
 # and any crash files (crashes/TARGET). A crash file replays with: FUZZ_DIR/tests/fuzz/TARGET_fuzz FILE
+# FUZZ_CMAKE_OPTIONS adds CMake options (e.g. -DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${FUZZ_DIR:-$top/build-fuzz}"
@@ -29,6 +30,7 @@ done
 [ ${#targets[@]} -gt 0 ] || mapfile -t targets <<<"$all"
 [ ${#options[@]} -gt 0 ] || options=(-max_total_time=600)
 
+# shellcheck disable=SC2086 # FUZZ_CMAKE_OPTIONS holds several words
 cmake -S "$top" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DVELUNA_BUILD_FUZZ=ON -DVELUNA_BUILD_TESTS=OFF -DVELUNA_BUILD_BENCH=OFF ${FUZZ_CMAKE_OPTIONS:-} >/dev/null
 cmake --build "$out" --parallel "$(nproc)" --target "${targets[@]/%/_fuzz}"

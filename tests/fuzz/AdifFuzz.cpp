@@ -1,0 +1,112 @@
+// libFuzzer target: ADIF logs through the reader and the log import into the DXCC or the IOTA database.
+//
+// Input: byte 0 chooses where the reader's chunk boundary falls (0: the whole input in the first chunk;
+// otherwise the file starts with blanks, which a log may carry before its first tag, so that the boundary
+// falls 16 x byte 0 bytes into the input); byte 1 chooses the database (even: DXCC); the rest is the file.
+//
+// Records are upper case, without line ends, trimmed and bounded; wherever the boundary falls the records
+// are the same (only the first may take in a header the first chunk could not show whole). An import that
+// stops leaves the databases on disk as they were; one that finishes counts every record and saves a
+// database that loads again within its limits.
+
+#include "AdifField.h"
+#include "AdifReader.h"
+#include "AwardImportRig.h"
+
+#include <vector>
+
+using namespace veluna;
+using namespace veluna::fuzz;
+
+namespace {
+
+struct ReadLog {
+    bool opened = false;
+    bool headerOk = false;
+    std::vector<std::string> records;
+};
+
+ReadLog readLog(const std::filesystem::path& file) {
+    ReadLog log;
+    AdifReader reader;
+    log.opened = reader.open(file);
+    if (!log.opened)
+        return log;
+    log.headerOk = reader.skipHeader();
+    if (!log.headerOk)
+        return log;
+    for (std::string record; reader.nextRecord(record);) {
+        log.records.push_back(record);
+        require(log.records.size() <= 1 + std::filesystem::file_size(file) / 5,
+                "more records than the file holds");
+    }
+    return log;
+}
+
+void checkRecord(const std::string& r) {
+    require(r.size() < AdifReader::kLongestRecord, "record over the longest");
+    require(r.find_first_of("\r\n") == std::string::npos, "line end in a record");
+    require(r.find("<EOR>") == std::string::npos, "end of record inside a record");
+    for (const char c : r)
+        require(!(c >= 'a' && c <= 'z'), "lower case in a record");
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    require(r.empty() || (!blank(r.front()) && !blank(r.back())), "record not trimmed");
+    for (const char* name : {"CALL", "BAND", "MODE", "QSO_DATE", "DXCC", "IOTA", "QSL_RCVD"})
+        require(GetAdifField(r, name).size() <= r.size(), "field longer than its record");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2)
+        return 0;
+    const std::string_view log = asText(data + 2, size - 2);
+    const std::filesystem::path file = ScratchFolder::path() / "LOG.ADI";
+    writeFile(file, log);
+    const ReadLog plain = readLog(file);
+    require(plain.opened, "log not opened");
+    for (const std::string& r : plain.records)
+        checkRecord(r);
+
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (data[0] != 0 && log.size() <= AdifReader::kChunkSize && !log.starts_with(kByteOrderMark)) {
+        std::string padded(AdifReader::kChunkSize - 16u * data[0], ' ');
+        padded += log;
+        writeFile(file, padded);
+        const ReadLog shifted = readLog(file);
+        if (plain.headerOk && shifted.headerOk) {
+            require(shifted.records.size() == plain.records.size(), "record count depends on the chunks");
+            for (std::size_t i = 0; i < plain.records.size(); ++i) {
+                if (i == 0)
+                    require(shifted.records[0].ends_with(plain.records[0]),
+                            "first record depends on the chunks");
+                else
+                    require(shifted.records[i] == plain.records[i], "record depends on the chunks");
+            }
+        }
+        writeFile(file, log);
+    }
+
+    AwardImportRig rig;
+    const bool dxcc = (data[1] & 1) == 0;
+    const std::filesystem::path database =
+        rig.folder / (dxcc ? DxccDatabase::kFileName : IotaDatabase::kFileName);
+    const std::string before = readWhole(database);
+    const AwardImportResult r =
+        rig.adifImport.ImportAdif(dxcc ? AwardDatabase::Dxcc : AwardDatabase::Iota, file, rig.progress);
+    if (r.status != ImportStatus::Done) {
+        require(readWhole(database) == before, "a stopped import changed the database");
+        return 0;
+    }
+    require(plain.headerOk && r.records == static_cast<long>(plain.records.size()), "import record count");
+    std::string error;
+    if (dxcc) {
+        DxccDatabase again;
+        require(again.LoadDxcc(rig.folder, &error), "imported DXCC.DAT does not load");
+        require(again.count() <= DxccDatabase::kMaxRecords, "DXCC database over its limit");
+    } else {
+        IotaDatabase again;
+        require(again.LoadIota(rig.folder, &error), "imported IOTA.DAT does not load");
+    }
+    return 0;
+}

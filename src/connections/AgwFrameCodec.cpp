@@ -36,25 +36,34 @@ std::string encodeAgwFrame(const AgwWireFrame& frame) {
     return out + frame.data;
 }
 
+void AgwFrameReader::append(std::string_view bytes) {
+    // The frames already taken go now, once for the whole read rather than once per frame.
+    buffer_.erase(0, start_);
+    start_ = 0;
+    buffer_.append(bytes);
+}
+
 std::optional<AgwWireFrame> AgwFrameReader::next() {
-    if (broken_ || buffer_.size() < kHeaderSize)
+    const std::string_view rest = std::string_view(buffer_).substr(start_);
+    if (broken_ || rest.size() < kHeaderSize)
         return std::nullopt;
-    const std::uint32_t length = u32At(buffer_, 28);
+    const std::uint32_t length = u32At(rest, 28);
     if (length > kMaxData) {
         broken_ = true;
         buffer_.clear();
+        start_ = 0;
         return std::nullopt;
     }
-    if (buffer_.size() < kHeaderSize + length)
+    if (rest.size() < kHeaderSize + length)
         return std::nullopt;
     AgwWireFrame f;
-    f.port = static_cast<std::uint8_t>(buffer_[0]);
-    f.kind = buffer_[4];
-    f.pid = static_cast<std::uint8_t>(buffer_[6]);
-    f.callFrom = callAt(buffer_, 8);
-    f.callTo = callAt(buffer_, 18);
-    f.data = buffer_.substr(kHeaderSize, length);
-    buffer_.erase(0, kHeaderSize + length);
+    f.port = static_cast<std::uint8_t>(rest[0]);
+    f.kind = rest[4];
+    f.pid = static_cast<std::uint8_t>(rest[6]);
+    f.callFrom = callAt(rest, 8);
+    f.callTo = callAt(rest, 18);
+    f.data = std::string(rest.substr(kHeaderSize, length));
+    start_ += kHeaderSize + length;
     return f;
 }
 

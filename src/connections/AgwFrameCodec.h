@@ -28,13 +28,14 @@ public:
     static constexpr std::size_t kHeaderSize = 36;
     static constexpr std::uint32_t kMaxData = 1u << 20; // a longer frame means the stream is not AGW
 
-    void append(std::string_view bytes) { buffer_.append(bytes); }
+    void append(std::string_view bytes);
     // The next whole frame; nothing while it has not arrived yet, or when the stream is broken.
     std::optional<AgwWireFrame> next();
     bool broken() const { return broken_; }
 
 private:
     std::string buffer_;
+    std::size_t start_ = 0; // where the frames not taken yet begin in buffer_
     bool broken_ = false;
 };
 

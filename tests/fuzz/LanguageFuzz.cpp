@@ -5,10 +5,10 @@
 // travel between users, so whatever a line holds, the text made from it stays within a small bound of the
 // format's own length.
 
-#include "DelphiFormat.h"
 #include "FuzzSupport.h"
 #include "LanguageFile.h"
 #include "LanguageText.h"
+#include "NumberFormat.h"
 
 #include <cmath>
 #include <limits>

@@ -5,19 +5,8 @@
 set -euo pipefail
 veluna="$1"
 data="$2"
-work=$(mktemp -d)
-node_pid=""
-headless_pid=""
-cleanup() {
-    [ -n "$headless_pid" ] && kill "$headless_pid" 2>/dev/null || true
-    [ -n "$node_pid" ] && kill "$node_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
-unset DBUS_SESSION_BUS_ADDRESS
-mkdir -p folder/scripts
-cp "$data"/COUNTRY.DAT "$data"/DXCC.RAW "$data"/IOTA.RAW "$data"/VLNMSG83.ENU folder/
+# shellcheck source-path=SCRIPTDIR source=node_station.sh
+. "$(dirname "$0")/node_station.sh"
 
 # The node: a login prompt, then a greeting and a spot; every line it receives goes to node.log.
 cat > node.py <<'PY'
@@ -47,10 +36,7 @@ while True:
         elif line.lower() == b"sh/dx":
             conn.sendall(b"  14025.0  JA1XYZ  12-Dec-2026 1225Z  CQ DX  <K1ABC>\r\nDXC> ")
 PY
-python3 node.py &
-node_pid=$!
-for _ in $(seq 1 100); do [ -s port ] && break; sleep 0.05; done
-port=$(cat port)
+start_node
 
 printf 'TERM 2\r\nTX ESC C 127.0.0.1:%s\r\nRX login:\r\nTX F5XYZ\r\n' "$port" > folder/scripts/login
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KORVEN\\VELUNA\\CurrentVersion]\r\n"COMPortSettings"=dword:0000016c\r\n"MyCall"="F5XYZ"\r\n"Interface"=dword:00000002\r\n"AutoConnect"=dword:00000001\r\n"QuickConnect"="SCRIPT login"\r\n' > station.reg

@@ -7,17 +7,8 @@
 set -euo pipefail
 veluna="$1"
 data="$2"
-work=$(mktemp -d)
-node_pid=""
-cleanup() {
-    [ -n "$node_pid" ] && kill "$node_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
-unset DBUS_SESSION_BUS_ADDRESS
-mkdir -p folder/scripts
-cp "$data"/COUNTRY.DAT "$data"/DXCC.RAW "$data"/IOTA.RAW "$data"/VLNMSG83.ENU folder/
+# shellcheck source-path=SCRIPTDIR source=node_station.sh
+. "$(dirname "$0")/node_station.sh"
 
 cat > node.py <<'PY'
 import socket
@@ -50,10 +41,7 @@ while True:
         conn.sendall("".join(line + "\r\n" for line in lines).encode("latin-1"))
         buf = b""
 PY
-python3 node.py &
-node_pid=$!
-for _ in $(seq 1 100); do [ -s port ] && break; sleep 0.05; done
-port=$(cat port)
+start_node
 
 printf 'TX ESC C 127.0.0.1:%s\r\nRX login:\r\nTX F5XYZ-1\r\n' "$port" > folder/scripts/login
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KORVEN\\VELUNA\\CurrentVersion]\r\n"MyCall"="F5XYZ"\r\n"Interface"=dword:00000002\r\n"AutoConnect"=dword:00000001\r\n"QuickConnect"="SCRIPT login"\r\n"AlarmTalk"=dword:00000001\r\n' > station.reg

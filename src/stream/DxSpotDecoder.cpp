@@ -53,14 +53,31 @@ std::string archiveFrequency(std::string_view freq, long p3) {
     return padRight(field, 11);
 }
 
+// Bytes from..to of line (1-based, inclusive) as a view, clipped to the line.
+std::string_view columnView(std::string_view line, std::size_t from, std::size_t to) {
+    return from > line.size() ? std::string_view() : line.substr(from - 1, to - from + 1);
+}
+
+// Where a standard line holds its frequency: the columns by the position of its "." and the blanks the
+// 11-byte frequency text adds after them.
+struct FrequencyArea {
+    std::string_view columns;
+    std::size_t blanksAfter;
+};
+
+FrequencyArea standardFrequencyArea(std::string_view message) {
+    if (pos(message, ".") == 24)
+        return charAt(message, 16) == ' ' ? FrequencyArea{columnView(message, 17, 26), 1}
+                                          : FrequencyArea{columnView(message, 16, 24), 2};
+    return charAt(message, 15) == ' ' ? FrequencyArea{columnView(message, 16, 26), 0}
+                                      : FrequencyArea{columnView(message, 15, 23), 2};
+}
+
 } // namespace
 
 std::string DxSpotDecoder::standardFreqText(std::string_view message) {
-    std::string freq;
-    if (pos(message, ".") == 24)
-        freq = charAt(message, 16) == ' ' ? column(message, 17, 26) + " " : column(message, 16, 24) + "  ";
-    else
-        freq = charAt(message, 15) == ' ' ? column(message, 16, 26) : column(message, 15, 23) + "  ";
+    const FrequencyArea area = standardFrequencyArea(message);
+    std::string freq = std::string(area.columns) + blanks(static_cast<long>(area.blanksAfter));
     if (!freq.empty() && freq[0] == ':')
         freq[0] = ' ';
     return freq;
@@ -114,25 +131,18 @@ bool DxSpotDecoder::standardColumnsHold(std::string_view message) {
     if (!fields)
         return true;
     // Compared as views: this runs for every standard line.
-    const auto columns = [&](std::size_t from, std::size_t to) {
-        return from > message.size() ? std::string_view() : message.substr(from - 1, to - from + 1);
-    };
     const auto blanksOff = [](std::string_view s) {
         const std::size_t first = s.find_first_not_of(' ');
         return first == std::string_view::npos ? std::string_view()
                                                : s.substr(first, s.find_last_not_of(' ') - first + 1);
     };
     // The frequency area as the standard layout reads it (its leading ":" counts as a blank).
-    std::string_view freq;
-    if (pos(message, ".") == 24)
-        freq = charAt(message, 16) == ' ' ? columns(17, 26) : columns(16, 24);
-    else
-        freq = charAt(message, 15) == ' ' ? columns(16, 26) : columns(15, 23);
+    std::string_view freq = standardFrequencyArea(message).columns;
     if (!freq.empty() && freq.front() == ':')
         freq.remove_prefix(1);
     return blanksOff(freq) == fields->frequency &&
-           blanksOff(columns(27, 38)) == fields->call.substr(0, kCallWidth) &&
-           columns(71, 75) == fields->time;
+           blanksOff(columnView(message, 27, 38)) == fields->call.substr(0, kCallWidth) &&
+           columnView(message, 71, 75) == fields->time;
 }
 
 bool DxSpotDecoder::decodeFieldLine(std::string_view message, TDxSpot& spot) const {

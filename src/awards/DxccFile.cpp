@@ -9,6 +9,7 @@ constexpr std::size_t kSatAt = 37;
 constexpr std::size_t kTwoMetreAt = 38;
 constexpr std::size_t kLotwAt = 39; // four bytes
 constexpr std::size_t kLotwBytes = 4;
+constexpr char kLotwEraBit = 0x40; // in the unused top bits of the first LoTW byte
 
 // The column held by each two-bit slot of the four LoTW bytes; -1 for the unused top bits of the first.
 constexpr int kLotwSlots[kLotwBytes][4] = {
@@ -69,6 +70,11 @@ std::string DxccFile::encodeRecord(const TDxccRec& rec) {
                 byte |= lotwCode(rec.Lotw[slots[slot]]) << (2 * slot);
         r += static_cast<char>(byte);
     }
+    // DI, 40 m, 15 m and SAT confirmed and nothing else gives four blanks, which would read as a file from
+    // before LoTW credits and lose every letter at the next load. The unused top bits of the first byte tell
+    // the two apart; readers take only the two-bit codes.
+    if (r.compare(kLotwAt, kLotwBytes, "    ") == 0)
+        r[kLotwAt] = static_cast<char>(r[kLotwAt] | kLotwEraBit);
     r += ' ';
     return r;
 }

@@ -10,7 +10,8 @@
 //  42  1  LoTW codes 10, 6, SAT, 2 m     43  1  a blank
 //
 // SAT stands before 2 m in the file, while the records in memory put 2 m before SAT. A file written before
-// LoTW credits existed holds four blanks in bytes 39-42 of every record.
+// LoTW credits existed holds four blanks in bytes 39-42 of every record; a record whose codes would make four
+// blanks is written with bit 6 of byte 39 set, so that a file of such records is never taken for one.
 
 #include "TDxccRec.h"
 
@@ -29,7 +30,7 @@ public:
     static std::vector<TDxccRec> decode(std::string_view bytes);
 
     // The file's bytes: prefix and name cut and blank-filled, paper letters in upper case, LoTW letters as
-    // their two-bit codes.
+    // their two-bit codes (bit 6 of byte 39 set where the codes alone would be four blanks).
     static std::string encode(const std::vector<TDxccRec>& records);
     static std::string encodeRecord(const TDxccRec& record);
 };

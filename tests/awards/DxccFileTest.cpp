@@ -72,6 +72,21 @@ TEST(DxccFile, EachColumnHasItsOwnPlaceInTheFile) {
     }
 }
 
+TEST(DxccFile, LotwLettersWhoseCodesAreFourBlanksSurviveASaveAndLoad) {
+    // DI, 40 m, 15 m and SAT confirmed: each is code 2 in bits 4-5 of its byte, 0x20, a blank.
+    std::vector<TDxccRec> recs(2, TDxccRec{"FO", "French Polynesia"});
+    for (auto& rec : recs)
+        for (DxccColumn c : {dcDI, dc40, dc15, dcSAT})
+            rec.Lotw[c] = 'C';
+    const std::string bytes = DxccFile::encode(recs);
+    EXPECT_NE(bytes.substr(39, 4), "    ");
+    EXPECT_NE(bytes.substr(44 + 39, 4), "    ");
+    for (const auto& back : DxccFile::decode(bytes))
+        EXPECT_EQ(letters(back.Lotw), "--C--C---C----C");
+    // The mark changes nothing for a reader of the two-bit codes, and is written again as read.
+    EXPECT_EQ(DxccFile::encode(DxccFile::decode(bytes)), bytes);
+}
+
 TEST(DxccFile, SavingNormalisesLettersPrefixAndName) {
     TDxccRec rec{"3D2R", "Rotuma Island and a name too long"};
     rec.Paper[dcCW] = 'c';

@@ -18,22 +18,10 @@ using namespace veluna::fuzz;
 
 namespace {
 
-// A file whose every record holds four blanks where the LoTW codes stand is one written before LoTW credits
-// existed, whatever the codes meant.
-bool readsAsWithoutLotw(std::string_view file) {
-    if (file.size() < DxccFile::kRecordSize)
-        return false;
-    for (std::size_t at = 0; at + DxccFile::kRecordSize <= file.size(); at += DxccFile::kRecordSize)
-        if (file.substr(at + 39, 4) != "    ")
-            return false;
-    return true;
-}
-
 void dxcc(std::string_view bytes) {
     const std::string once = DxccFile::encode(DxccFile::decode(bytes));
     require(once.size() == bytes.size() / DxccFile::kRecordSize * DxccFile::kRecordSize, "DXCC record count");
-    if (!readsAsWithoutLotw(once))
-        require(DxccFile::encode(DxccFile::decode(once)) == once, "DXCC records changed through a save");
+    require(DxccFile::encode(DxccFile::decode(once)) == once, "DXCC records changed through a save");
 
     const std::filesystem::path folder = freshScratchFolder("data");
     writeFile(folder / DxccDatabase::kFileName, bytes);
@@ -53,8 +41,7 @@ void dxcc(std::string_view bytes) {
     DxccDatabase again;
     require(again.LoadDxcc(folder, &error), "saved DXCC.DAT did not load");
     const std::string saved = DxccFile::encode(again.records());
-    if (!readsAsWithoutLotw(DxccFile::encode(expected)))
-        require(saved == DxccFile::encode(expected), "saved DXCC database reads back otherwise");
+    require(saved == DxccFile::encode(expected), "saved DXCC database reads back otherwise");
 }
 
 void iota(std::string_view bytes) {

@@ -2,7 +2,8 @@
 
 // The notifier the tests hand to the code under test: it keeps every box it is told to show and every
 // question it is asked, with their kinds and in the order they came, and answers each question with
-// `answer`, or through `answerWith` where a test decides question by question.
+// `answer`, or through `answerWith` where a test decides question by question; a Yes/No/Cancel question gets
+// `threeWayAnswer`.
 
 #include "UserNotifier.h"
 
@@ -50,6 +51,11 @@ public:
         boxes_.push_back({kind, text});
         return answerWith ? answerWith(kind, text) : answer;
     }
+    Answer askOrCancel(BoxKind kind, const std::string& text) override {
+        asked_.push_back({kind, text});
+        boxes_.push_back({kind, text});
+        return threeWayAnswer;
+    }
 
     // The boxes with an OK button.
     const std::vector<Box>& shown() const { return shown_; }
@@ -71,6 +77,8 @@ public:
     // The answer to every question while answerWith is empty.
     bool answer = true;
     std::function<bool(BoxKind kind, const std::string& text)> answerWith;
+    // The answer to every Yes/No/Cancel question.
+    Answer threeWayAnswer = Answer::Yes;
 
 private:
     static std::vector<std::string> textsOf(const std::vector<Box>& boxes) {

@@ -9,6 +9,9 @@ namespace veluna {
 
 enum class BoxKind { Warning, Information, Question, Error };
 
+// The operator's answer to a question that can also be called off.
+enum class Answer { Yes, No, Cancel };
+
 // The language entry that captions a box of this kind.
 constexpr int captionLine(BoxKind kind) {
     switch (kind) {
@@ -31,6 +34,10 @@ public:
     virtual void show(BoxKind kind, const std::string& text) = 0;
     // A box with Yes and No; true for Yes.
     virtual bool ask(BoxKind kind, const std::string& text) = 0;
+    // A box with Yes, No and Cancel. Where nobody can call it off, the answer is that of ask().
+    virtual Answer askOrCancel(BoxKind kind, const std::string& text) {
+        return ask(kind, text) ? Answer::Yes : Answer::No;
+    }
 };
 
 } // namespace veluna

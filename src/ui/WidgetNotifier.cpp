@@ -53,6 +53,19 @@ bool WidgetNotifier::ask(BoxKind kind, const std::string& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+Answer WidgetNotifier::askOrCancel(BoxKind kind, const std::string& text) {
+    QMessageBox box(iconOf(kind), caption(kind), text_.toDisplay(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default: // Cancel, Escape and the close button
+        return Answer::Cancel;
+    }
+}
+
 bool WidgetNotifier::confirm(const std::string& text) {
     QMessageBox box(QMessageBox::Question, caption(BoxKind::Question), text_.toDisplay(text),
                     QMessageBox::Ok | QMessageBox::Cancel, parent_);

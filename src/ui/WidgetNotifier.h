@@ -20,6 +20,7 @@ public:
 
     void show(BoxKind kind, const std::string& text) override;
     bool ask(BoxKind kind, const std::string& text) override;
+    Answer askOrCancel(BoxKind kind, const std::string& text) override;
     // An OK/Cancel question; true for OK.
     bool confirm(const std::string& text);
 

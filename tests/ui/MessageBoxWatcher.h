@@ -1,8 +1,8 @@
 #pragma once
 
 // Answers the message boxes a window shows while the watcher lives, as an operator would: each box's text is
-// kept, then its OK (or Yes) button is pressed. The boxes run their own event loop, in which the watcher's
-// timer keeps firing.
+// kept, then its OK (or Yes) button is pressed, or the button set in `press`. The boxes run their own event
+// loop, in which the watcher's timer keeps firing.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +20,7 @@ public:
         timer_.start();
     }
     QStringList texts;
+    QMessageBox::StandardButton press = QMessageBox::NoButton;
 
 private:
     void answer() {
@@ -28,8 +29,9 @@ private:
             if (!box || !box->isVisible())
                 continue;
             texts << box->text();
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            if (!ok)
+            QAbstractButton* ok =
+                press != QMessageBox::NoButton ? box->button(press) : box->button(QMessageBox::Ok);
+            if (!ok && press == QMessageBox::NoButton)
                 ok = box->button(QMessageBox::Yes);
             if (ok)
                 ok->click();

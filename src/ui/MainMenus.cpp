@@ -101,7 +101,7 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
         b.entry(search, QStringLiteral("search%1").arg(kinds[i]), kinds[i],
                 QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)), false);
     b.top("dxcc", "DXCC", QKeySequence(Qt::Key_F8), false);
-    b.top("iota", "IOTA", QKeySequence(Qt::Key_F9), false);
+    m.iota = b.top("iota", "IOTA", QKeySequence(Qt::Key_F9), true);
     b.top("country", 11, QKeySequence(Qt::Key_F10), false);
 
     QMenu* windows = b.menu(13);
@@ -130,7 +130,7 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     QMenu* tools = b.menu(18);
     m.simulation = b.entry(tools, "simulation", 10, QKeySequence(Qt::CTRL | Qt::Key_M), true);
     tools->addSeparator();
-    b.entry(tools, "updateIota", 19, {}, false);
+    m.updateIota = b.entry(tools, "updateIota", 19, {}, true);
     b.entry(tools, "updateLotw", 20, {}, false);
     tools->addSeparator();
     b.entry(tools, "adifDxcc", Caption(22, " (DXCC)"), {}, false);

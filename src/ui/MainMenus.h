@@ -33,6 +33,8 @@ struct MainMenus {
     // Window entries and the view buttons, by view
     std::array<QAction*, 7> windowEntries{};
     std::array<QAction*, 7> viewButtons{};
+    QAction* iota = nullptr;
+    QAction* updateIota = nullptr;
     QAction* commands = nullptr;
     QAction* simulation = nullptr;
     QAction* options = nullptr;

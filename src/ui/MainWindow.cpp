@@ -6,9 +6,13 @@
 #include "FileChooser.h"
 #include "FileCommands.h"
 #include "FontMapping.h"
+#include "IotaUpdateCommand.h"
+#include "IotaWindow.h"
 #include "LotwCheckPanel.h"
 #include "OptionsDialog.h"
+#include "OptionsPage.h"
 #include "RowColors.h"
+#include "SettingsWriters.h"
 #include "ShortcutPicker.h"
 #include "SpotClick.h"
 #include "SpotSimulator.h"
@@ -130,6 +134,8 @@ void MainWindow::applyOptions(const OptionsOutcome& outcome) {
         retranslate();
     }
     applyViewSettings();
+    if (iota_)
+        iota_->applySettings();
     menus_.sound->setChecked(s.Sound);
     menus_.showQuickConnect([this](int line) { return lang(line); }, s, text_);
     menus_.showLotwSearch(s.LotwSearch);
@@ -161,6 +167,8 @@ void MainWindow::retranslate() {
         picker_->retranslate();
     if (simulator_)
         simulator_->retranslate();
+    if (iota_)
+        iota_->retranslate();
 }
 
 QString MainWindow::lang(int line) const {
@@ -215,6 +223,8 @@ void MainWindow::connectMenus() {
     }
     connect(menus_.commands, &QAction::triggered, this, &MainWindow::openShortcutPicker);
     connect(menus_.simulation, &QAction::triggered, this, &MainWindow::openSimulator);
+    connect(menus_.iota, &QAction::triggered, this, &MainWindow::openIotaWindow);
+    connect(menus_.updateIota, &QAction::triggered, this, &MainWindow::updateIotaDatabase);
     connect(menus_.about, &QAction::triggered, this, &MainWindow::openAbout);
     for (QAction* a : {menus_.options, menus_.optionsButton})
         connect(a, &QAction::triggered, this, [this] { openOptions(); });
@@ -451,6 +461,24 @@ void MainWindow::openSimulator() {
     simulator_->raise();
 }
 
+void MainWindow::openIotaWindow() {
+    if (!iota_)
+        iota_ = new IotaWindow(engine_->parts().iota(), engine_->settings(), engine_->texts(), text_,
+                               notifier_, engine_->dataFolder(), this);
+    iota_->openOn(IotaEditing::openingRecord(engine_->parts().iotaLast(), runMode_ == 'A'));
+}
+
+void MainWindow::updateIotaDatabase() {
+    const IotaUpdateOutcome outcome = IotaUpdateCommand(engine_->parts().iota(), notifier_, engine_->texts())
+                                          .run(engine_->dataFolder(), engine_->settings(),
+                                               [this](TSettings& s) { SaveOptIOTA(engine_->store(), s); });
+    // The options show the new last issued numbers; the grid shows the new list, or its saved edits.
+    if (outcome == IotaUpdateOutcome::Done && options_)
+        options_->page(OptionsPageId::Iota).fill();
+    if (iota_)
+        iota_->refresh();
+}
+
 void MainWindow::openAbout() {
     QMessageBox box(QMessageBox::Information, lang(25),
                     QStringLiteral("VELUNA 8.3e\n\nA monitor for amateur-radio DX clusters."),
@@ -510,6 +538,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         engine_->waitWhileSoundBusy();
     if (started_ && confirmExit_ && engine_->settings().WarningOnExit &&
         !notifier_.confirm(engine_->texts()[50])) {
+        event->ignore();
+        return;
+    }
+    // Unsaved edits of the IOTA window are settled first; the operator may keep the window open.
+    if (iota_ && iota_->isVisible() && !iota_->close()) {
         event->ignore();
         return;
     }

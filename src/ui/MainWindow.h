@@ -29,6 +29,7 @@ namespace veluna {
 
 class FileChooser;
 class FileCommands;
+class IotaWindow;
 class LotwCheckPanel;
 class OptionsDialog;
 class ShortcutPicker;
@@ -55,6 +56,9 @@ public:
     // The options dialog, centred over the window, on the given page.
     void openOptions(OptionsPageId page = OptionsPageId::General);
     OptionsDialog* optionsDialog() const { return options_; }
+    // The IOTA window, made when it is first opened (F9); null until then.
+    void openIotaWindow();
+    IotaWindow* iotaWindow() const { return iota_; }
     // Every caption of the window and of its dialogs from the language texts (the language changed).
     void retranslate();
 
@@ -118,6 +122,7 @@ private:
     const std::string& infoText(ViewId view) const;
     void nextViewInCycle() override;
     void openSimulator();
+    void updateIotaDatabase();
     void openShortcutPicker() override;
     void openAbout();
     QString lang(int line) const;
@@ -145,6 +150,7 @@ private:
     SpotSimulator* simulator_ = nullptr;
     ShortcutPicker* picker_ = nullptr;
     OptionsDialog* options_ = nullptr;
+    IotaWindow* iota_ = nullptr;
     QFont westernFont_;
     bool japaneseFonts_ = false;
     std::unique_ptr<MainKeyboard> keys_;

@@ -15,6 +15,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -76,6 +78,9 @@ protected:
 
 TEST_F(IotaWindowTest, OpensOnTheRecordOutsideTheEditingMode) {
     EXPECT_EQ(window->windowTitle(), "Text 107 F5XYZ");
+    settings.Language = "JPN";
+    window->retranslate();
+    EXPECT_EQ(window->windowTitle(), "F5XYZ Text 107");
     EXPECT_EQ(grid().model()->headerData(3, Qt::Horizontal).toString(), "Text 109");
     EXPECT_EQ(grid().model()->rowCount(), 1400);
     window->openOn(1062);
@@ -215,6 +220,21 @@ TEST_F(IotaWindowTest, PrefixAndNameAreEditedAsText) {
     EXPECT_EQ(trimRight(db.record(31).Name), "Skye");
     EXPECT_TRUE(db.marked(31, icName));
     EXPECT_TRUE(window->editing().editing());
+}
+
+TEST_F(IotaWindowTest, StatsAndPrintAreRequestsOkCloses) {
+    QSignalSpy stats(window.get(), &IotaWindow::statisticsRequested);
+    QSignalSpy print(window.get(), &IotaWindow::printRequested);
+    auto button = [&](const char* name) { return window->findChild<QPushButton*>(name); };
+    EXPECT_EQ(button("statsButton")->text(), "Text 87");
+    EXPECT_EQ(button("printButton")->text(), "Text 88");
+    QTest::mouseClick(button("statsButton"), Qt::LeftButton);
+    QTest::mouseClick(button("printButton"), Qt::LeftButton);
+    EXPECT_EQ(stats.count(), 1);
+    EXPECT_EQ(print.count(), 1);
+    EXPECT_TRUE(window->isVisible());
+    QTest::mouseClick(button("okButton"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(IotaWindowTest, GreyRowsForUnissuedAndDeletedReferences) {

@@ -4,10 +4,15 @@
 #include "PrintPager.h"
 #include "WholeFile.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 using namespace veluna;
@@ -151,6 +156,58 @@ TEST_F(AwardPrinterTest, CallingTheDialogOffPrintsNothing) {
     EXPECT_FALSE(printer.print(statisticsJob(), nullptr, PrintedDatabase::Dxcc));
     EXPECT_FALSE(QFile::exists(outputFile));
     EXPECT_TRUE(notifier.boxes().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The print dialog itself, on a machine that may have no printer at all: its file output takes a PDF.
+TEST(AwardPrintDialog, ThePrintDialogPrintsToAPdfFile) {
+    TSettings settings;
+    ByteText text;
+    const Clock clock = Clock::frozenAt(1796992470.0);
+    RecordingNotifier notifier;
+    AwardPrinter printer(settings, clock, text, notifier);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("dialog.pdf"));
+    QTimer answer;
+    answer.setInterval(20);
+    bool shown = false;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            shown = true;
+            // The operator picks the file output and names the file.
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (!printers || !name) {
+                ADD_FAILURE() << "the print dialog has no printer choice or file name";
+                dialog->reject();
+                continue;
+            }
+            const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+            ASSERT_GE(pdf, 0);
+            printers->setCurrentIndex(pdf);
+            name->setText(file);
+            dialog->accept();
+        }
+    });
+    answer.start();
+    EXPECT_TRUE(
+        printer.print(PrintJob{"Title", "Headings", {{"the only line"}}}, nullptr, PrintedDatabase::Dxcc));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(notifier.boxes().empty());
+    QFile pdfFile(file);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5) == "%PDF-");
+    const auto pages = pdfPages(file);
+    if (!pages)
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_EQ(pages->size(), 1u);
+    EXPECT_TRUE(pages->front().join('\n').contains("the only line"));
 }
 
 } // namespace

@@ -132,6 +132,14 @@ void DxccStatisticsWindow::printTable() {
                    PrintedDatabase::Dxcc, status);
 }
 
+void DxccStatisticsWindow::showCounts() {
+    if (isVisible())
+        recount();
+    show();
+    raise();
+    activateWindow();
+}
+
 void DxccStatisticsWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         recount();

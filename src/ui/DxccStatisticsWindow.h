@@ -38,6 +38,9 @@ public:
     void setGroup(DxccGroup group);
     // Takes the counts afresh from the database and shows them.
     void recount();
+    // What the Stats button does: the counts taken afresh, the window shown and brought to the front (also
+    // when it is open already).
+    void showCounts();
 
     StatisticsGrid& grid() { return *grid_; }
     QRadioButton& groupButton(DxccGroup group);

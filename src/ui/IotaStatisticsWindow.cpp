@@ -143,6 +143,14 @@ void IotaStatisticsWindow::printTable() {
                    status);
 }
 
+void IotaStatisticsWindow::showCounts() {
+    if (isVisible())
+        recount();
+    show();
+    raise();
+    activateWindow();
+}
+
 void IotaStatisticsWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         recount();

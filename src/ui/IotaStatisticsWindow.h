@@ -35,6 +35,9 @@ public:
 
     // Takes the counts and award states afresh from the database and shows them.
     void recount();
+    // What the Stats button does: the counts taken afresh, the window shown and brought to the front (also
+    // when it is open already).
+    void showCounts();
 
     StatisticsGrid& grid() { return *grid_; }
     // The award boxes in the order of IotaAwardStates.

@@ -138,6 +138,10 @@ TEST_F(DxccStatisticsWindowTest, CountsAreTakenAfreshAtEveryOpening) {
     database.setPaper(database.FindDxccRecord("F"), dcCW, 'A');
     window->show();
     EXPECT_EQ(window->grid().item(dsCW, kHighest)->text(), "1");
+    // Stats again while the window is open.
+    database.setPaper(database.FindDxccRecord("DL"), dcCW, 'A');
+    window->showCounts();
+    EXPECT_EQ(window->grid().item(dsCW, kHighest)->text(), "2");
 }
 
 TEST_F(DxccStatisticsWindowTest, ADoubleClickOrEnterOnACountListsTheEntitiesBehindIt) {

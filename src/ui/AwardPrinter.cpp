@@ -93,9 +93,14 @@ bool AwardPrinter::printPages(QPrinter& printer, const PrintJob& job) const {
     const double width =
         metrics.horizontalAdvance(QString(static_cast<int>(PrintPager::kWidth), QLatin1Char('M')));
     const double scale = std::min({1.0, area.height() / wanted, area.width() / width});
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0 && !printer.newPage())
+    // The pages the operator chose in the dialog, numbered from 1 (0 to 0: all of them).
+    const std::size_t first = printer.fromPage() > 0 ? static_cast<std::size_t>(printer.fromPage() - 1) : 0;
+    const std::size_t last = printer.toPage() > 0 ? static_cast<std::size_t>(printer.toPage()) : pages.size();
+    bool printed = false;
+    for (std::size_t p = first; p < pages.size() && p < last; ++p) {
+        if (printed && !printer.newPage())
             return false;
+        printed = true;
         painter.save();
         painter.scale(scale, scale);
         double y = metrics.ascent();

@@ -44,7 +44,8 @@ public:
     // output could not be written (then the operator was told).
     bool print(const PrintJob& job, QWidget* window, PrintedDatabase database, const StatusLine& status = {});
 
-    // The pages of job on printer, set up as it is; false when the printer cannot be written.
+    // The pages of job on printer, set up as it is (only the pages of its page range when it has one); false
+    // when the printer cannot be written.
     bool printPages(QPrinter& printer, const PrintJob& job) const;
     // The pages of job as text into the file; false when it cannot be written.
     bool writeText(const QString& fileName, const PrintJob& job) const;

@@ -103,6 +103,33 @@ TEST_F(AwardPrinterTest, AStatisticsPrintoutToPdfHasThePagesOfThePrintout) {
     EXPECT_TRUE(expected[2].back().startsWith("160-6 m")) << expected[2].back().toStdString();
 }
 
+TEST_F(AwardPrinterTest, APageRangeChosenInTheDialogPrintsThosePages) {
+    settings.PrLen = 12;
+    const PrintJob job = statisticsJob();
+    const auto expected = expectedPages(job);
+    ASSERT_EQ(expected.size(), 3u);
+    const struct {
+        int from, to;
+        std::vector<std::size_t> pages; // numbered from 0
+    } cases[] = {{2, 3, {1, 2}}, {1, 1, {0}}, {3, 9, {2}}, {0, 0, {0, 1, 2}}};
+    for (const auto& c : cases) {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(outputFile);
+        if (c.from > 0) {
+            pdf.setPrintRange(QPrinter::PageRange);
+            pdf.setFromTo(c.from, c.to);
+        }
+        ASSERT_TRUE(printer.printPages(pdf, job));
+        const auto pages = pdfPages(outputFile);
+        if (!pages)
+            GTEST_SKIP() << "pdftotext is not installed";
+        ASSERT_EQ(pages->size(), c.pages.size()) << c.from << "-" << c.to;
+        for (std::size_t i = 0; i < c.pages.size(); ++i)
+            EXPECT_EQ(normalised((*pages)[i]), expected[c.pages[i]]) << c.from << "-" << c.to;
+    }
+}
+
 TEST_F(AwardPrinterTest, PrintingTellsTheStatusLineAndNamesTheJobAfterTheWindow) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("DXCC statistics   (LoTW)"));

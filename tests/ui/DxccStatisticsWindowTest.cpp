@@ -131,6 +131,25 @@ TEST_F(DxccStatisticsWindowTest, TheTitleAndTheCountsFollowTheDisplay) {
     }
 }
 
+TEST_F(DxccStatisticsWindowTest, ANewLanguageRecaptionsTheWindowAndKeepsTheCounts) {
+    auto window = open();
+    window->groupButton(DxccGroup::All).click();
+    const QString cw = window->grid().item(dsCW, kQso)->text();
+    texts.set(95, "DXCC-Statistik");
+    texts.set(84, "Papier");
+    texts.set(97, "&Aktuell");
+    texts.set(100, "Gemischt");
+    texts.set(88, "&Drucken");
+    window->retranslate();
+    EXPECT_EQ(window->windowTitle(), "DXCC-Statistik   (Papier)");
+    EXPECT_EQ(window->groupButton(DxccGroup::Current).text(), "&Aktuell");
+    EXPECT_EQ(window->grid().verticalHeaderItem(dsMixed)->text(), "Gemischt");
+    EXPECT_EQ(window->printButton().text(), "&Drucken");
+    EXPECT_EQ(window->countList().printButton().text(), "&Drucken");
+    EXPECT_EQ(window->grid().item(dsCW, kQso)->text(), cw);
+    EXPECT_EQ(window->group(), DxccGroup::All);
+}
+
 TEST_F(DxccStatisticsWindowTest, CountsAreTakenAfreshAtEveryOpening) {
     auto window = open();
     EXPECT_EQ(window->grid().item(dsCW, kHighest)->text(), "0");

@@ -193,7 +193,7 @@ namespace {
 TEST(AwardPrintDialog, ThePrintDialogPrintsToAPdfFile) {
     TSettings settings;
     ByteText text;
-    const Clock clock = Clock::frozenAt(1796992470.0);
+    const Clock clock = Clock::frozenAt(1797078870.0);
     RecordingNotifier notifier;
     AwardPrinter printer(settings, clock, text, notifier);
     QTemporaryDir folder;

@@ -26,7 +26,7 @@ protected:
     LanguageText texts;
     ByteText text;
     // 2026-12-12 12:34:30 UTC.
-    Clock clock = Clock::frozenAt(1796992470.0);
+    Clock clock = Clock::frozenAt(1797078870.0);
     RecordingNotifier notifier;
     AwardPrinter printer{settings, clock, text, notifier};
     QTemporaryDir folder;

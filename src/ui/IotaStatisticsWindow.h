@@ -1,0 +1,74 @@
+#pragma once
+
+// The IOTA statistics: per continent, regional award and in total how many references are counted, worked
+// and confirmed, and the panel of IOTA awards, each box checked when the award is reached, half checked
+// when it is within reach and empty when it is out of reach (the operator cannot change them). Enter or a
+// double-click on a count lists the references behind it; Print prints the table and the award states. The
+// counts are taken afresh from the database every time the window opens.
+
+#include "AwardPrinter.h"
+#include "IotaAwardStates.h"
+#include "IotaStatistics.h"
+
+#include <QDialog>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace veluna {
+
+class ByteText;
+class CountListWindow;
+class IotaDatabase;
+class LanguageText;
+class StatisticsGrid;
+struct TSettings;
+
+class IotaStatisticsWindow : public QDialog {
+    Q_OBJECT
+public:
+    IotaStatisticsWindow(const IotaDatabase& database, const TSettings& settings, const LanguageText& texts,
+                         const ByteText& text, AwardPrinter& printer, QWidget* parent = nullptr);
+
+    // Takes the counts and award states afresh from the database and shows them.
+    void recount();
+    // What the Stats button does: the counts taken afresh, the window shown and brought to the front (also
+    // when it is open already).
+    void showCounts();
+
+    StatisticsGrid& grid() { return *grid_; }
+    // The award boxes in the order of IotaAwardStates.
+    const std::vector<QCheckBox*>& awardBoxes() const { return boxes_; }
+    QPushButton& printButton() { return *print_; }
+    QLabel& statusLine() { return *status_; }
+    CountListWindow& countList() { return *list_; }
+
+    void openList(int row, int column);
+    void printTable();
+    void retranslate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fill();
+
+    const IotaDatabase& database_;
+    const TSettings& settings_;
+    const LanguageText& texts_;
+    const ByteText& text_;
+    AwardPrinter& printer_;
+    IotaStatistics statistics_;
+    std::vector<IotaAward> awards_;
+    StatisticsGrid* grid_;
+    QGroupBox* panel_;
+    std::vector<QCheckBox*> boxes_;
+    QPushButton* print_;
+    QLabel* status_;
+    CountListWindow* list_;
+};
+
+} // namespace veluna

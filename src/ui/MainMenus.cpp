@@ -100,7 +100,7 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     for (int i = 0; i < 4; ++i)
         b.entry(search, QStringLiteral("search%1").arg(kinds[i]), kinds[i],
                 QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)), false);
-    b.top("dxcc", "DXCC", QKeySequence(Qt::Key_F8), false);
+    m.dxcc = b.top("dxcc", "DXCC", QKeySequence(Qt::Key_F8), true);
     b.top("iota", "IOTA", QKeySequence(Qt::Key_F9), false);
     b.top("country", 11, QKeySequence(Qt::Key_F10), false);
 

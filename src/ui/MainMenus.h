@@ -33,6 +33,7 @@ struct MainMenus {
     // Window entries and the view buttons, by view
     std::array<QAction*, 7> windowEntries{};
     std::array<QAction*, 7> viewButtons{};
+    QAction* dxcc = nullptr;
     QAction* commands = nullptr;
     QAction* simulation = nullptr;
     QAction* options = nullptr;

@@ -3,9 +3,11 @@
 
 #include "ConnectionLabel.h"
 #include "Connections.h"
+#include "DxccWindow.h"
 #include "FileChooser.h"
 #include "FileCommands.h"
 #include "FontMapping.h"
+#include "LastSpotContext.h"
 #include "LotwCheckPanel.h"
 #include "OptionsDialog.h"
 #include "RowColors.h"
@@ -161,6 +163,8 @@ void MainWindow::retranslate() {
         picker_->retranslate();
     if (simulator_)
         simulator_->retranslate();
+    if (dxcc_)
+        dxcc_->retranslate();
 }
 
 QString MainWindow::lang(int line) const {
@@ -214,6 +218,7 @@ void MainWindow::connectMenus() {
         connect(menus_.viewButtons[at(id)], &QAction::triggered, this, [this, id] { showView(id); });
     }
     connect(menus_.commands, &QAction::triggered, this, &MainWindow::openShortcutPicker);
+    connect(menus_.dxcc, &QAction::triggered, this, &MainWindow::openDxccWindow);
     connect(menus_.simulation, &QAction::triggered, this, &MainWindow::openSimulator);
     connect(menus_.about, &QAction::triggered, this, &MainWindow::openAbout);
     for (QAction* a : {menus_.options, menus_.optionsButton})
@@ -451,6 +456,14 @@ void MainWindow::openSimulator() {
     simulator_->raise();
 }
 
+void MainWindow::openDxccWindow() {
+    if (!dxcc_)
+        dxcc_ = new DxccWindow(engine_->parts().dxcc(), engine_->settings(), engine_->texts(), text_,
+                               notifier_, engine_->dataFolder(), this);
+    const SpotContext spot = lastSpotContext(engine_->parts().pipeline().state(), shownView());
+    dxcc_->openAt(spot.prefix, spot.band);
+}
+
 void MainWindow::openAbout() {
     QMessageBox box(QMessageBox::Information, lang(25),
                     QStringLiteral("VELUNA 8.3e\n\nA monitor for amateur-radio DX clusters."),
@@ -510,6 +523,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         engine_->waitWhileSoundBusy();
     if (started_ && confirmExit_ && engine_->settings().WarningOnExit &&
         !notifier_.confirm(engine_->texts()[50])) {
+        event->ignore();
+        return;
+    }
+    // Unsaved changes of the DXCC window are saved or dropped before the run ends, or the run goes on.
+    if (started_ && dxcc_ && dxcc_->isVisible() && !dxcc_->close()) {
         event->ignore();
         return;
     }

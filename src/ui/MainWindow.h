@@ -27,6 +27,7 @@ class QStackedWidget;
 
 namespace veluna {
 
+class DxccWindow;
 class FileChooser;
 class FileCommands;
 class LotwCheckPanel;
@@ -55,6 +56,9 @@ public:
     // The options dialog, centred over the window, on the given page.
     void openOptions(OptionsPageId page = OptionsPageId::General);
     OptionsDialog* optionsDialog() const { return options_; }
+    // The DXCC window, created the first time it opens, shown on the last spot of the shown view.
+    void openDxccWindow();
+    DxccWindow* dxccWindow() const { return dxcc_; }
     // Every caption of the window and of its dialogs from the language texts (the language changed).
     void retranslate();
 
@@ -145,6 +149,7 @@ private:
     SpotSimulator* simulator_ = nullptr;
     ShortcutPicker* picker_ = nullptr;
     OptionsDialog* options_ = nullptr;
+    DxccWindow* dxcc_ = nullptr;
     QFont westernFont_;
     bool japaneseFonts_ = false;
     std::unique_ptr<MainKeyboard> keys_;

@@ -4,6 +4,7 @@
 #include "DxccTableModel.h"
 #include "LanguageText.h"
 #include "MainWindowFixture.h"
+#include "MessageBoxWatcher.h"
 #include "RecordingNotifier.h"
 #include "SettingsCodec.h"
 #include "SpotSimulation.h"
@@ -460,4 +461,45 @@ TEST_F(DxccFromMainWindowTest, OpensNearTheEndWithTheLastTwentyRowsShown) {
     EXPECT_EQ(dxcc.grid().currentIndex().row() + 1, db.count() - 2);
     EXPECT_EQ(dxcc.grid().currentIndex().column(), letterColumn(dc10));
     QTRY_COMPARE(dxcc.grid().rowAt(0) + 1, db.count() - 19);
+}
+
+TEST_F(DxccFromMainWindowTest, AChangeSavedOnClosingIsThereAfterARestartWithTheOldFileAsBackup) {
+    spot(1, "21025", "JA1XYZ");
+    window->showView(ViewId::DX);
+    const std::string before = readBytes(dir / "DXCC.DAT");
+    const int ja = window->engine().parts().dxcc().findExact("JA");
+    ASSERT_EQ(window->engine().parts().dxcc().record(ja).Paper[dc15], '-');
+    window->openDxccWindow();
+    DxccWindow& dxcc = *window->dxccWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dxcc));
+    QTest::keyClick(&dxcc.grid(), Qt::Key_Return);
+    QTest::keyClicks(&dxcc.grid(), "c");
+    {
+        // Closing the main window settles the DXCC window first: Cancel keeps both open.
+        MessageBoxWatcher boxes;
+        boxes.press = QMessageBox::Cancel;
+        EXPECT_FALSE(window->close());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(dxcc.isVisible());
+        EXPECT_EQ(boxes.texts, QStringList{"Save the changes to the database?"});
+    }
+    {
+        MessageBoxWatcher boxes;
+        boxes.press = QMessageBox::Yes;
+        EXPECT_TRUE(dxcc.close());
+        EXPECT_EQ(boxes.texts.size(), 1);
+    }
+    window->close();
+    window.reset();
+    EXPECT_EQ(readBytes(dir / "DXCC.BAK"), before);
+
+    EngineOptions o;
+    o.dataFolder = dir.path();
+    o.storeFile = dir / "settings.sqlite";
+    MainWindow again(o);
+    ASSERT_FALSE(again.startUp().has_value());
+    again.setConfirmExit(false);
+    const DxccDatabase& db = again.engine().parts().dxcc();
+    EXPECT_EQ(db.record(db.findExact("JA")).Paper[dc15], 'C');
+    again.close();
 }

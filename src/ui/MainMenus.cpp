@@ -137,7 +137,7 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     b.entry(tools, "adifIota", Caption(22, " (IOTA)"), {}, false);
     b.entry(tools, "lotwReport", 23, {}, false);
     tools->addSeparator();
-    b.entry(tools, "saveDatabases", 21, {}, false);
+    m.saveDatabases = b.entry(tools, "saveDatabases", 21, {}, true);
     b.entry(tools, "exportSettings", 24, {}, false);
     m.options = b.top("options", 12, {}, true);
     m.about = b.top("about", 25, {}, true);

@@ -36,6 +36,7 @@ struct MainMenus {
     QAction* dxcc = nullptr;
     QAction* commands = nullptr;
     QAction* simulation = nullptr;
+    QAction* saveDatabases = nullptr;
     QAction* options = nullptr;
     QAction* about = nullptr;
     // Tool bar

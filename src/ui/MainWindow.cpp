@@ -3,6 +3,7 @@
 
 #include "ConnectionLabel.h"
 #include "Connections.h"
+#include "DatabaseBackupCommand.h"
 #include "DxccWindow.h"
 #include "FileChooser.h"
 #include "FileCommands.h"
@@ -219,6 +220,10 @@ void MainWindow::connectMenus() {
     }
     connect(menus_.commands, &QAction::triggered, this, &MainWindow::openShortcutPicker);
     connect(menus_.dxcc, &QAction::triggered, this, &MainWindow::openDxccWindow);
+    connect(menus_.saveDatabases, &QAction::triggered, this, [this] {
+        DatabaseBackupCommand(*chooser_, lastFolder_, notifier_, engine_->texts(), text_)
+            .run(engine_->dataFolder());
+    });
     connect(menus_.simulation, &QAction::triggered, this, &MainWindow::openSimulator);
     connect(menus_.about, &QAction::triggered, this, &MainWindow::openAbout);
     for (QAction* a : {menus_.options, menus_.optionsButton})

@@ -76,6 +76,9 @@ MainWindow::MainWindow(const EngineOptions& options, QWidget* parent)
 
 MainWindow::~MainWindow() {
     keys_.reset();
+    // The DXCC window works on the engine's database; it goes before the engine.
+    delete dxcc_;
+    dxcc_ = nullptr;
     engine_->connections().setObserver(nullptr);
     // The models stop listening to the engine's views before the engine goes.
     for (auto& m : models_)

@@ -165,11 +165,17 @@ DxccWindow::~DxccWindow() {
     model_ = nullptr;
 }
 
+void DxccWindow::applyFonts() {
+    // Under the Japanese language fonts with its glyphs; otherwise the window's own.
+    const bool jpn = japanese(settings_);
+    grid_->setFont(jpn ? mappedFont(TFontSetting{"Courier New", 10, false, false}, true) : QFont());
+    grid_->horizontalHeader()->setFont(jpn ? mappedFont(TFontSetting{"MS Gothic", 10, false, false}, true)
+                                           : QFont());
+    grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 4);
+}
+
 void DxccWindow::applyFontsAndWidths() {
-    if (japanese(settings_)) {
-        grid_->setFont(mappedFont(TFontSetting{"Courier New", 10, false, false}, true));
-        grid_->horizontalHeader()->setFont(mappedFont(TFontSetting{"MS Gothic", 10, false, false}, true));
-    }
+    applyFonts();
     // The heading row: black on the button face.
     QPalette heading = grid_->horizontalHeader()->palette();
     heading.setColor(QPalette::ButtonText, Qt::black);
@@ -181,8 +187,7 @@ void DxccWindow::applyFontsAndWidths() {
     grid_->setColumnWidth(DxccEditor::kNameColumn, w.name);
     for (int c = DxccEditor::kFirstLetterColumn; c < DxccEditor::kGridColumns; ++c)
         grid_->setColumnWidth(c, w.letter);
-    const int rowHeight = QFontMetrics(grid_->font()).height() + 4;
-    grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
 
     grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() + 5 * rowHeight);
     grid_->setVisibleRows(DxccEditor::kVisibleRows);
@@ -199,6 +204,7 @@ void DxccWindow::retranslate() {
     delete_->setText(text_.toDisplay(texts_[kDeleteCaption]));
     stats_->setText(text_.toDisplay(texts_[kStatsCaption]));
     print_->setText(text_.toDisplay(texts_[kPrintCaption]));
+    applyFonts();
     model_->retranslate();
     setWindowTitle(text_.toDisplay(editor_->title()));
     status_->setText(text_.toDisplay(editor_->statusText()));

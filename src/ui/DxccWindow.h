@@ -76,6 +76,7 @@ private:
     void showEditorState();
     // What was typed into an open prefix or name cell goes to the database before anything else happens.
     void keepTypedText();
+    void applyFonts();
     void applyFontsAndWidths();
     void showTopRow();
 

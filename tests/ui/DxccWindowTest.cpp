@@ -2,6 +2,7 @@
 #include "DxccFile.h"
 #include "DxccGrid.h"
 #include "DxccTableModel.h"
+#include "FontMapping.h"
 #include "LanguageText.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxWatcher.h"
@@ -502,4 +503,15 @@ TEST_F(DxccFromMainWindowTest, AChangeSavedOnClosingIsThereAfterARestartWithTheO
     const DxccDatabase& db = again.engine().parts().dxcc();
     EXPECT_EQ(db.record(db.findExact("JA")).Paper[dc15], 'C');
     again.close();
+}
+
+TEST_F(DxccWindowTest, UnderTheJapaneseLanguageTheRowsAndHeadingsTakeFontsWithItsGlyphs) {
+    const QFont western = grid().font();
+    settings.Language = "JPN";
+    window->retranslate();
+    EXPECT_EQ(grid().font().family(), mappedFontFamily("Courier New", true));
+    EXPECT_EQ(grid().horizontalHeader()->font().family(), mappedFontFamily("MS Gothic", true));
+    settings.Language = "ENU";
+    window->retranslate();
+    EXPECT_EQ(grid().font().family(), western.family());
 }

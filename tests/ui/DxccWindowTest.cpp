@@ -515,3 +515,10 @@ TEST_F(DxccWindowTest, UnderTheJapaneseLanguageTheRowsAndHeadingsTakeFontsWithIt
     window->retranslate();
     EXPECT_EQ(grid().font().family(), western.family());
 }
+
+TEST_F(DxccFromMainWindowTest, DxccFromSpotWindowShot) {
+    spot(1, "7010", "VK2ABC");
+    window->showView(ViewId::DX);
+    window->openDxccWindow();
+    saveWindowShot(*window->dxccWindow(), "dxcc-from-spot");
+}

@@ -416,10 +416,11 @@ TEST_F(DxccFromMainWindowTest, F8OpensOnTheLastSpotOfTheShownViewWithNineRowsAbo
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
     EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_F8));
+    spot(1, "3505", "K1ABC"); // a LoTW user
     spot(1, "14025", "JA1XYZ");
     spot(2, "7010", "VK2ABC");
     const DxccDatabase& db = window->engine().parts().dxcc();
-    const int ja = db.findExact("JA"), vk = db.findExact("VK");
+    const int ja = db.findExact("JA"), vk = db.findExact("VK"), k = db.findExact("K");
     ASSERT_GT(ja, 10);
     ASSERT_GT(vk, 10);
     ASSERT_LT(vk, db.count() - 19);
@@ -430,7 +431,9 @@ TEST_F(DxccFromMainWindowTest, F8OpensOnTheLastSpotOfTheShownViewWithNineRowsAbo
         int column;
     } cases[] = {
         {ViewId::DX, vk, letterColumn(dc40)}, // the last spot of the DX window
-        {ViewId::T1, ja, letterColumn(dc20)}, // the last spot resolved on terminal 1
+        {ViewId::Alarm, vk, letterColumn(dc40)},
+        {ViewId::LOTW, k, letterColumn(dc80)}, // the last spot of a LoTW user
+        {ViewId::T1, ja, letterColumn(dc20)},  // the last spot resolved on terminal 1
         {ViewId::T2, vk, letterColumn(dc40)},
         {ViewId::T3, 1, letterColumn(dcCW)}, // no spot on terminal 3
     };

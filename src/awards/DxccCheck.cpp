@@ -112,6 +112,11 @@ std::string DxccCheck::bandLabel(int band) {
     return b ? b->label : "";
 }
 
+int DxccCheck::bandColumn(int band) {
+    const BandEntry* b = bandEntry(band);
+    return b ? b->column : -1;
+}
+
 DxccGrade DxccCheck::CheckDXCC(const DxccCheckInput& spot) const {
     const TSettings& s = settings_;
     DxccGrade g;

@@ -43,6 +43,8 @@ public:
 
     // The label of a band code ("14", "1R8", "SAT", "1G2" ...); empty for codes without one.
     static std::string bandLabel(int band);
+    // The band column of a band code (160 m to SAT); -1 for a band without a column.
+    static int bandColumn(int band);
 
 private:
     const DxccDatabase& database_;

@@ -50,4 +50,13 @@ std::optional<std::filesystem::path> QtFileChooser::saveFile(const QString& titl
     return run(dialog, title, filters, folder);
 }
 
+std::optional<std::filesystem::path> QtFileChooser::chooseFolder(const QString& title,
+                                                                 const std::filesystem::path& folder) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    return run(dialog, title, {}, folder);
+}
+
 } // namespace veluna

@@ -25,6 +25,12 @@ public:
     virtual std::optional<std::filesystem::path> saveFile(const QString& title, const QStringList& filters,
                                                           const QString& defaultSuffix,
                                                           const std::filesystem::path& folder) = 0;
+    // An existing folder, the dialog opening in folder; nullopt when the operator cancelled. A chooser that
+    // offers no folders answers as if cancelled.
+    virtual std::optional<std::filesystem::path> chooseFolder(const QString& /*title*/,
+                                                              const std::filesystem::path& /*folder*/) {
+        return std::nullopt;
+    }
 };
 
 // The chooser on QFileDialog, modal over parent.
@@ -37,6 +43,8 @@ public:
     std::optional<std::filesystem::path> saveFile(const QString& title, const QStringList& filters,
                                                   const QString& defaultSuffix,
                                                   const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> chooseFolder(const QString& title,
+                                                      const std::filesystem::path& folder) override;
 
 private:
     QWidget* parent_;

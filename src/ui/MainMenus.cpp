@@ -100,7 +100,7 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     for (int i = 0; i < 4; ++i)
         b.entry(search, QStringLiteral("search%1").arg(kinds[i]), kinds[i],
                 QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)), false);
-    b.top("dxcc", "DXCC", QKeySequence(Qt::Key_F8), false);
+    m.dxcc = b.top("dxcc", "DXCC", QKeySequence(Qt::Key_F8), true);
     m.iota = b.top("iota", "IOTA", QKeySequence(Qt::Key_F9), true);
     b.top("country", 11, QKeySequence(Qt::Key_F10), false);
 
@@ -137,7 +137,7 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     b.entry(tools, "adifIota", Caption(22, " (IOTA)"), {}, false);
     b.entry(tools, "lotwReport", 23, {}, false);
     tools->addSeparator();
-    b.entry(tools, "saveDatabases", 21, {}, false);
+    m.saveDatabases = b.entry(tools, "saveDatabases", 21, {}, true);
     b.entry(tools, "exportSettings", 24, {}, false);
     m.options = b.top("options", 12, {}, true);
     m.about = b.top("about", 25, {}, true);

@@ -35,8 +35,10 @@ struct MainMenus {
     std::array<QAction*, 7> viewButtons{};
     QAction* iota = nullptr;
     QAction* updateIota = nullptr;
+    QAction* dxcc = nullptr;
     QAction* commands = nullptr;
     QAction* simulation = nullptr;
+    QAction* saveDatabases = nullptr;
     QAction* options = nullptr;
     QAction* about = nullptr;
     // Tool bar

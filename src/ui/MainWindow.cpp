@@ -3,11 +3,14 @@
 
 #include "ConnectionLabel.h"
 #include "Connections.h"
+#include "DatabaseBackupCommand.h"
+#include "DxccWindow.h"
 #include "FileChooser.h"
 #include "FileCommands.h"
 #include "FontMapping.h"
 #include "IotaUpdateCommand.h"
 #include "IotaWindow.h"
+#include "LastSpotContext.h"
 #include "LotwCheckPanel.h"
 #include "OptionsDialog.h"
 #include "OptionsPage.h"
@@ -77,6 +80,11 @@ MainWindow::MainWindow(const EngineOptions& options, QWidget* parent)
 
 MainWindow::~MainWindow() {
     keys_.reset();
+    // The award windows work on the engine's databases; they go before the engine.
+    delete dxcc_;
+    dxcc_ = nullptr;
+    delete iota_;
+    iota_ = nullptr;
     engine_->connections().setObserver(nullptr);
     // The models stop listening to the engine's views before the engine goes.
     for (auto& m : models_)
@@ -169,6 +177,8 @@ void MainWindow::retranslate() {
         simulator_->retranslate();
     if (iota_)
         iota_->retranslate();
+    if (dxcc_)
+        dxcc_->retranslate();
 }
 
 QString MainWindow::lang(int line) const {
@@ -222,6 +232,11 @@ void MainWindow::connectMenus() {
         connect(menus_.viewButtons[at(id)], &QAction::triggered, this, [this, id] { showView(id); });
     }
     connect(menus_.commands, &QAction::triggered, this, &MainWindow::openShortcutPicker);
+    connect(menus_.dxcc, &QAction::triggered, this, &MainWindow::openDxccWindow);
+    connect(menus_.saveDatabases, &QAction::triggered, this, [this] {
+        DatabaseBackupCommand(*chooser_, lastFolder_, notifier_, engine_->texts(), text_)
+            .run(engine_->dataFolder());
+    });
     connect(menus_.simulation, &QAction::triggered, this, &MainWindow::openSimulator);
     connect(menus_.iota, &QAction::triggered, this, &MainWindow::openIotaWindow);
     connect(menus_.updateIota, &QAction::triggered, this, &MainWindow::updateIotaDatabase);
@@ -479,6 +494,14 @@ void MainWindow::updateIotaDatabase() {
         iota_->refresh();
 }
 
+void MainWindow::openDxccWindow() {
+    if (!dxcc_)
+        dxcc_ = new DxccWindow(engine_->parts().dxcc(), engine_->settings(), engine_->texts(), text_,
+                               notifier_, engine_->dataFolder(), this);
+    const SpotContext spot = lastSpotContext(engine_->parts().pipeline().state(), shownView());
+    dxcc_->openAt(spot.prefix, spot.band);
+}
+
 void MainWindow::openAbout() {
     QMessageBox box(QMessageBox::Information, lang(25),
                     QStringLiteral("VELUNA 8.3e\n\nA monitor for amateur-radio DX clusters."),
@@ -543,6 +566,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // Unsaved edits of the IOTA window are settled first; the operator may keep the window open.
     if (iota_ && iota_->isVisible() && !iota_->close()) {
+        event->ignore();
+        return;
+    }
+    // Unsaved changes of the DXCC window are saved or dropped before the run ends, or the run goes on.
+    if (started_ && dxcc_ && dxcc_->isVisible() && !dxcc_->close()) {
         event->ignore();
         return;
     }

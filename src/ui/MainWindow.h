@@ -27,6 +27,7 @@ class QStackedWidget;
 
 namespace veluna {
 
+class DxccWindow;
 class FileChooser;
 class FileCommands;
 class IotaWindow;
@@ -59,6 +60,9 @@ public:
     // The IOTA window, made when it is first opened (F9); null until then.
     void openIotaWindow();
     IotaWindow* iotaWindow() const { return iota_; }
+    // The DXCC window, created the first time it opens, shown on the last spot of the shown view.
+    void openDxccWindow();
+    DxccWindow* dxccWindow() const { return dxcc_; }
     // Every caption of the window and of its dialogs from the language texts (the language changed).
     void retranslate();
 
@@ -151,6 +155,7 @@ private:
     ShortcutPicker* picker_ = nullptr;
     OptionsDialog* options_ = nullptr;
     IotaWindow* iota_ = nullptr;
+    DxccWindow* dxcc_ = nullptr;
     QFont westernFont_;
     bool japaneseFonts_ = false;
     std::unique_ptr<MainKeyboard> keys_;

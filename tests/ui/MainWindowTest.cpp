@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, TitleAndStartViewFollowTheSettings) {
     ASSERT_NE(window->menuAction("simulation"), nullptr);
     EXPECT_TRUE(window->menuAction("simulation")->isEnabled());
     EXPECT_EQ(window->menuAction("simulation")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-    EXPECT_FALSE(window->menuAction("dxcc")->isEnabled()); // its window comes later
+    EXPECT_TRUE(window->menuAction("dxcc")->isEnabled());
     EXPECT_EQ(window->menuAction("windowT3")->shortcut(), QKeySequence(Qt::Key_F3));
 }
 

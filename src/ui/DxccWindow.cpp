@@ -226,6 +226,10 @@ QString DxccWindow::statusText() const {
     return status_->text();
 }
 
+void DxccWindow::setStatusText(const QString& text) {
+    status_->setText(text);
+}
+
 void DxccWindow::openAt(const std::string& prefix, int band) {
     keepTypedText();
     editor_->openAt(prefix, band);

@@ -60,6 +60,8 @@ public:
     QPushButton& printButton() { return *print_; }
     QRadioButton& displayChoice(DxccDisplay display);
     QString statusText() const;
+    // Another text on the status line while something runs (printing); the caller puts the old one back.
+    void setStatusText(const QString& text);
 
 signals:
     void statisticsRequested();

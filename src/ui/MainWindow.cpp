@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "SettingsColor.h"
 
+#include "AwardWindows.h"
 #include "ConnectionLabel.h"
 #include "Connections.h"
 #include "DatabaseBackupCommand.h"
@@ -8,14 +9,13 @@
 #include "FileChooser.h"
 #include "FileCommands.h"
 #include "FontMapping.h"
-#include "IotaUpdateCommand.h"
+#include "IotaEditing.h"
 #include "IotaWindow.h"
 #include "LastSpotContext.h"
 #include "LotwCheckPanel.h"
 #include "OptionsDialog.h"
 #include "OptionsPage.h"
 #include "RowColors.h"
-#include "SettingsWriters.h"
 #include "ShortcutPicker.h"
 #include "SpotClick.h"
 #include "SpotSimulator.h"
@@ -70,6 +70,7 @@ MainWindow::MainWindow(const EngineOptions& options, QWidget* parent)
     engine_ = std::make_unique<Engine>(o, notifier_, static_cast<TerminalHooks&>(*this),
                                        static_cast<PipelineHooks&>(*this));
     notifier_.setTexts(&engine_->texts());
+    awards_ = std::make_unique<AwardWindows>(*engine_, text_, notifier_, this);
     engine_->connections().setObserver(static_cast<ConnectionObserver*>(this));
     buildViews();
     buildStatusBar();
@@ -81,10 +82,7 @@ MainWindow::MainWindow(const EngineOptions& options, QWidget* parent)
 MainWindow::~MainWindow() {
     keys_.reset();
     // The award windows work on the engine's databases; they go before the engine.
-    delete dxcc_;
-    dxcc_ = nullptr;
-    delete iota_;
-    iota_ = nullptr;
+    awards_.reset();
     engine_->connections().setObserver(nullptr);
     // The models stop listening to the engine's views before the engine goes.
     for (auto& m : models_)
@@ -142,8 +140,7 @@ void MainWindow::applyOptions(const OptionsOutcome& outcome) {
         retranslate();
     }
     applyViewSettings();
-    if (iota_)
-        iota_->applySettings();
+    awards_->applySettings();
     menus_.sound->setChecked(s.Sound);
     menus_.showQuickConnect([this](int line) { return lang(line); }, s, text_);
     menus_.showLotwSearch(s.LotwSearch);
@@ -175,10 +172,7 @@ void MainWindow::retranslate() {
         picker_->retranslate();
     if (simulator_)
         simulator_->retranslate();
-    if (iota_)
-        iota_->retranslate();
-    if (dxcc_)
-        dxcc_->retranslate();
+    awards_->retranslate();
 }
 
 QString MainWindow::lang(int line) const {
@@ -476,30 +470,26 @@ void MainWindow::openSimulator() {
     simulator_->raise();
 }
 
+IotaWindow* MainWindow::iotaWindow() const {
+    return awards_->iotaWindow();
+}
+
+DxccWindow* MainWindow::dxccWindow() const {
+    return awards_->dxccWindow();
+}
+
 void MainWindow::openIotaWindow() {
-    if (!iota_)
-        iota_ = new IotaWindow(engine_->parts().iota(), engine_->settings(), engine_->texts(), text_,
-                               notifier_, engine_->dataFolder(), this);
-    iota_->openOn(IotaEditing::openingRecord(engine_->parts().iotaLast(), runMode_ == 'A'));
+    awards_->openIota(IotaEditing::openingRecord(engine_->parts().iotaLast(), runMode_ == 'A'));
 }
 
 void MainWindow::updateIotaDatabase() {
-    const IotaUpdateOutcome outcome = IotaUpdateCommand(engine_->parts().iota(), notifier_, engine_->texts())
-                                          .run(engine_->dataFolder(), engine_->settings(),
-                                               [this](TSettings& s) { SaveOptIOTA(engine_->store(), s); });
-    // The options show the new last issued numbers; the grid shows the new list, or its saved edits.
-    if (outcome == IotaUpdateOutcome::Done && options_)
+    // The options show the new last issued numbers.
+    if (awards_->updateIotaDatabase() && options_)
         options_->page(OptionsPageId::Iota).fill();
-    if (iota_)
-        iota_->refresh();
 }
 
 void MainWindow::openDxccWindow() {
-    if (!dxcc_)
-        dxcc_ = new DxccWindow(engine_->parts().dxcc(), engine_->settings(), engine_->texts(), text_,
-                               notifier_, engine_->dataFolder(), this);
-    const SpotContext spot = lastSpotContext(engine_->parts().pipeline().state(), shownView());
-    dxcc_->openAt(spot.prefix, spot.band);
+    awards_->openDxcc(lastSpotContext(engine_->parts().pipeline().state(), shownView()));
 }
 
 void MainWindow::openAbout() {
@@ -564,13 +554,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // Unsaved edits of the IOTA window are settled first; the operator may keep the window open.
-    if (iota_ && iota_->isVisible() && !iota_->close()) {
-        event->ignore();
-        return;
-    }
-    // Unsaved changes of the DXCC window are saved or dropped before the run ends, or the run goes on.
-    if (started_ && dxcc_ && dxcc_->isVisible() && !dxcc_->close()) {
+    // Unsaved changes of the award windows are saved or dropped before the run ends, or the run goes on.
+    if (!awards_->closeForExit()) {
         event->ignore();
         return;
     }

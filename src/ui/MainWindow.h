@@ -27,6 +27,7 @@ class QStackedWidget;
 
 namespace veluna {
 
+class AwardWindows;
 class DxccWindow;
 class FileChooser;
 class FileCommands;
@@ -59,10 +60,11 @@ public:
     OptionsDialog* optionsDialog() const { return options_; }
     // The IOTA window, made when it is first opened (F9); null until then.
     void openIotaWindow();
-    IotaWindow* iotaWindow() const { return iota_; }
+    IotaWindow* iotaWindow() const;
     // The DXCC window, created the first time it opens, shown on the last spot of the shown view.
     void openDxccWindow();
-    DxccWindow* dxccWindow() const { return dxcc_; }
+    DxccWindow* dxccWindow() const;
+    AwardWindows& awardWindows() { return *awards_; }
     // Every caption of the window and of its dialogs from the language texts (the language changed).
     void retranslate();
 
@@ -154,8 +156,7 @@ private:
     SpotSimulator* simulator_ = nullptr;
     ShortcutPicker* picker_ = nullptr;
     OptionsDialog* options_ = nullptr;
-    IotaWindow* iota_ = nullptr;
-    DxccWindow* dxcc_ = nullptr;
+    std::unique_ptr<AwardWindows> awards_;
     QFont westernFont_;
     bool japaneseFonts_ = false;
     std::unique_ptr<MainKeyboard> keys_;

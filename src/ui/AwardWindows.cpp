@@ -9,6 +9,7 @@
 #include "IotaUpdateCommand.h"
 #include "IotaWindow.h"
 #include "SettingsWriters.h"
+#include "WindowPlacement.h"
 
 namespace veluna {
 
@@ -97,9 +98,11 @@ bool AwardWindows::closeForExit() {
 
 void AwardWindows::showDxccStatistics() {
     const DxccDisplay display = dxcc_->editor().display();
-    if (!dxccStatistics_)
+    if (!dxccStatistics_) {
         dxccStatistics_ = new DxccStatisticsWindow(engine_.parts().dxcc(), display, engine_.settings(),
                                                    engine_.texts(), text_, *printer_, parent_);
+        placeOverMainWindow(*dxccStatistics_, *dxcc_);
+    }
     dxccStatistics_->setDisplay(display);
     dxccStatistics_->showCounts();
 }

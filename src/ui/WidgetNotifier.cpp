@@ -1,5 +1,6 @@
 #include "WidgetNotifier.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace veluna {
@@ -36,6 +37,12 @@ const char* builtInCaption(BoxKind kind) {
 
 } // namespace
 
+QWidget* WidgetNotifier::owner() const {
+    // Over the window the operator works in, so that a box never sends that window behind the main one.
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : parent_.data();
+}
+
 QString WidgetNotifier::caption(BoxKind kind) const {
     const std::string empty;
     const std::string& line = texts_ ? (*texts_)[captionLine(kind)] : empty;
@@ -43,19 +50,19 @@ QString WidgetNotifier::caption(BoxKind kind) const {
 }
 
 void WidgetNotifier::show(BoxKind kind, const std::string& text) {
-    QMessageBox box(iconOf(kind), caption(kind), text_.toDisplay(text), QMessageBox::Ok, parent_);
+    QMessageBox box(iconOf(kind), caption(kind), text_.toDisplay(text), QMessageBox::Ok, owner());
     box.exec();
 }
 
 bool WidgetNotifier::ask(BoxKind kind, const std::string& text) {
     QMessageBox box(iconOf(kind), caption(kind), text_.toDisplay(text), QMessageBox::Yes | QMessageBox::No,
-                    parent_);
+                    owner());
     return box.exec() == QMessageBox::Yes;
 }
 
 Answer WidgetNotifier::askOrCancel(BoxKind kind, const std::string& text) {
     QMessageBox box(iconOf(kind), caption(kind), text_.toDisplay(text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner());
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -68,7 +75,7 @@ Answer WidgetNotifier::askOrCancel(BoxKind kind, const std::string& text) {
 
 bool WidgetNotifier::confirm(const std::string& text) {
     QMessageBox box(QMessageBox::Question, caption(BoxKind::Question), text_.toDisplay(text),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent_);
+                    QMessageBox::Ok | QMessageBox::Cancel, owner());
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -27,6 +27,9 @@ public:
     QString caption(BoxKind kind) const;
 
 private:
+    // The window a box stands over: the active one, else the parent.
+    QWidget* owner() const;
+
     const LanguageText* texts_ = nullptr;
     const ByteText& text_;
     QPointer<QWidget> parent_;

@@ -4,6 +4,7 @@
 #include "ByteText.h"
 #include "MessageBoxWatcher.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace veluna;
@@ -28,4 +29,29 @@ TEST(WidgetNotifier, AYesNoCancelQuestionAnswersWithThePressedButton) {
         EXPECT_EQ(notifier.askOrCancel(BoxKind::Question, "Save the changes?"), c.answer) << c.pressed;
         EXPECT_EQ(watcher.texts, QStringList{"Save the changes?"});
     }
+}
+
+TEST(WidgetNotifier, ABoxStandsOverTheWindowTheOperatorWorksIn) {
+    QWidget main;
+    QWidget other;
+    for (QWidget* w : {&main, &other}) {
+        w->resize(200, 100);
+        w->show();
+    }
+    ByteText text;
+    WidgetNotifier notifier(text);
+    notifier.setParent(&main);
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    QWidget* boxParent = nullptr;
+    QTimer::singleShot(10, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                boxParent = box->parentWidget();
+                box->button(QMessageBox::Ok)->click();
+            }
+    });
+    notifier.show(BoxKind::Information, "Saved");
+    EXPECT_EQ(boxParent, &other);
 }

@@ -1,0 +1,111 @@
+// What the award windows cost on the event loop: opening the DXCC and IOTA windows, paging through every
+// row of their grids (each page painted), changing a letter, and opening the two statistics windows. Runs on
+// a copy of the data folder. Prints the median and the longest of each step, in milliseconds.
+// Usage: award_windows_bench DATA_FOLDER [ROUNDS]
+
+#include "AwardWindows.h"
+#include "DxccGrid.h"
+#include "DxccWindow.h"
+#include "IotaWindow.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <vector>
+
+using namespace veluna;
+
+namespace {
+
+void report(const char* what, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    std::cout << what << ": " << ms.size() << " steps, median " << ms[ms.size() / 2] << " ms, longest "
+              << ms.back() << " ms\n";
+}
+
+double timed(const std::function<void()>& step) {
+    QElapsedTimer t;
+    t.start();
+    step();
+    QApplication::processEvents();
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+// Page Down from the first row to the last, each page painted at once.
+void pageThrough(QAbstractItemView& grid, std::vector<double>& steps) {
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+    const int rows = grid.model()->rowCount();
+    while (grid.currentIndex().row() < rows - 1) {
+        const int before = grid.currentIndex().row();
+        steps.push_back(timed([&] {
+            QTest::keyClick(&grid, Qt::Key_PageDown);
+            grid.viewport()->repaint();
+        }));
+        if (grid.currentIndex().row() == before)
+            break;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: award_windows_bench DATA_FOLDER [ROUNDS]" << std::endl;
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const int rounds = argc == 3 ? std::max(1, std::atoi(argv[2])) : 10;
+    QTemporaryDir work;
+    const std::filesystem::path data = std::filesystem::path(work.path().toStdString()) / "data";
+    std::filesystem::copy(argv[1], data, std::filesystem::copy_options::recursive);
+    EngineOptions options;
+    options.dataFolder = data;
+    options.storeFile = std::filesystem::path(work.path().toStdString()) / "settings.sqlite";
+    MainWindow window(options);
+    if (auto fatal = window.startUp()) {
+        std::cerr << *fatal << std::endl;
+        return 1;
+    }
+    window.setConfirmExit(false);
+    window.show();
+
+    std::vector<double> dxccOpen, iotaOpen, dxccPages, iotaPages, letter, dxccStats, iotaStats;
+    for (int i = 0; i < rounds; ++i) {
+        dxccOpen.push_back(timed([&] { window.openDxccWindow(); }));
+        DxccWindow& dxcc = *window.dxccWindow();
+        pageThrough(dxcc.grid(), dxccPages);
+        QTest::keyClick(&dxcc.grid(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&dxcc.grid(), Qt::Key_Right);
+        QTest::keyClick(&dxcc.grid(), Qt::Key_Right);
+        letter.push_back(timed([&] {
+            QTest::keyClick(&dxcc.grid(), Qt::Key_Return);
+            QTest::keyClick(&dxcc.grid(), Qt::Key_W);
+            QTest::keyClick(&dxcc.grid(), Qt::Key_Escape);
+        }));
+        dxccStats.push_back(timed([&] { dxcc.statisticsButton().click(); }));
+
+        iotaOpen.push_back(timed([&] { window.openIotaWindow(); }));
+        IotaWindow& iota = *window.iotaWindow();
+        pageThrough(iota.grid(), iotaPages);
+        iotaStats.push_back(
+            timed([&] { iota.findChild<QPushButton*>(QStringLiteral("statsButton"))->click(); }));
+    }
+    report("open the DXCC window", dxccOpen);
+    report("DXCC grid, one page down and painted", dxccPages);
+    report("DXCC letter changed (Enter, W, Esc)", letter);
+    report("DXCC statistics shown", dxccStats);
+    report("open the IOTA window", iotaOpen);
+    report("IOTA grid, one page down and painted", iotaPages);
+    report("IOTA statistics shown", iotaStats);
+    return 0;
+}

@@ -8,6 +8,7 @@
 #include "DxccWindow.h"
 #include "IotaWindow.h"
 #include "MainWindow.h"
+#include "StepTimes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,22 +23,9 @@
 #include <vector>
 
 using namespace veluna;
+using namespace veluna::bench;
 
 namespace {
-
-void report(const char* what, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    std::cout << what << ": " << ms.size() << " steps, median " << ms[ms.size() / 2] << " ms, longest "
-              << ms.back() << " ms\n";
-}
-
-double timed(const std::function<void()>& step) {
-    QElapsedTimer t;
-    t.start();
-    step();
-    QApplication::processEvents();
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
 
 // Page Down from the first row to the last, each page painted at once.
 void pageThrough(QAbstractItemView& grid, std::vector<double>& steps) {
@@ -45,7 +33,7 @@ void pageThrough(QAbstractItemView& grid, std::vector<double>& steps) {
     const int rows = grid.model()->rowCount();
     while (grid.currentIndex().row() < rows - 1) {
         const int before = grid.currentIndex().row();
-        steps.push_back(timed([&] {
+        steps.push_back(timedStep([&] {
             QTest::keyClick(&grid, Qt::Key_PageDown);
             grid.viewport()->repaint();
         }));
@@ -81,31 +69,31 @@ int main(int argc, char** argv) {
 
     std::vector<double> dxccOpen, iotaOpen, dxccPages, iotaPages, letter, dxccStats, iotaStats;
     for (int i = 0; i < rounds; ++i) {
-        dxccOpen.push_back(timed([&] { window.openDxccWindow(); }));
+        dxccOpen.push_back(timedStep([&] { window.openDxccWindow(); }));
         DxccWindow& dxcc = *window.dxccWindow();
         pageThrough(dxcc.grid(), dxccPages);
         QTest::keyClick(&dxcc.grid(), Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(&dxcc.grid(), Qt::Key_Right);
         QTest::keyClick(&dxcc.grid(), Qt::Key_Right);
-        letter.push_back(timed([&] {
+        letter.push_back(timedStep([&] {
             QTest::keyClick(&dxcc.grid(), Qt::Key_Return);
             QTest::keyClick(&dxcc.grid(), Qt::Key_W);
             QTest::keyClick(&dxcc.grid(), Qt::Key_Escape);
         }));
-        dxccStats.push_back(timed([&] { dxcc.statisticsButton().click(); }));
+        dxccStats.push_back(timedStep([&] { dxcc.statisticsButton().click(); }));
 
-        iotaOpen.push_back(timed([&] { window.openIotaWindow(); }));
+        iotaOpen.push_back(timedStep([&] { window.openIotaWindow(); }));
         IotaWindow& iota = *window.iotaWindow();
         pageThrough(iota.grid(), iotaPages);
         iotaStats.push_back(
-            timed([&] { iota.findChild<QPushButton*>(QStringLiteral("statsButton"))->click(); }));
+            timedStep([&] { iota.findChild<QPushButton*>(QStringLiteral("statsButton"))->click(); }));
     }
-    report("open the DXCC window", dxccOpen);
-    report("DXCC grid, one page down and painted", dxccPages);
-    report("DXCC letter changed (Enter, W, Esc)", letter);
-    report("DXCC statistics shown", dxccStats);
-    report("open the IOTA window", iotaOpen);
-    report("IOTA grid, one page down and painted", iotaPages);
-    report("IOTA statistics shown", iotaStats);
+    reportSteps("open the DXCC window", dxccOpen);
+    reportSteps("DXCC grid, one page down and painted", dxccPages);
+    reportSteps("DXCC letter changed (Enter, W, Esc)", letter);
+    reportSteps("DXCC statistics shown", dxccStats);
+    reportSteps("open the IOTA window", iotaOpen);
+    reportSteps("IOTA grid, one page down and painted", iotaPages);
+    reportSteps("IOTA statistics shown", iotaStats);
     return 0;
 }

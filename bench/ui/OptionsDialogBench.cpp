@@ -6,6 +6,7 @@
 
 #include "MainWindow.h"
 #include "OptionsDialog.h"
+#include "StepTimes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,23 +18,7 @@
 #include <vector>
 
 using namespace veluna;
-
-namespace {
-
-void report(const char* what, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    std::cout << what << ": median " << ms[ms.size() / 2] << " ms, longest " << ms.back() << " ms\n";
-}
-
-double timed(const std::function<void()>& step) {
-    QElapsedTimer t;
-    t.start();
-    step();
-    QApplication::processEvents();
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
+using namespace veluna::bench;
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -58,13 +43,13 @@ int main(int argc, char** argv) {
     OptionsDialog& dialog = *window.optionsDialog();
     std::vector<double> fill, show, ok;
     for (int i = 0; i < rounds; ++i) {
-        fill.push_back(timed([&] { dialog.fillOptionControls(); }));
-        show.push_back(timed([&] { window.openOptions(); }));
-        ok.push_back(timed([&] { dialog.confirmOptions(); }));
+        fill.push_back(timedStep([&] { dialog.fillOptionControls(); }));
+        show.push_back(timedStep([&] { window.openOptions(); }));
+        ok.push_back(timedStep([&] { dialog.confirmOptions(); }));
     }
-    report("fill the pages", fill);
-    report("show the dialog", show);
-    report("OK, nothing changed", ok);
+    reportSteps("fill the pages", fill);
+    reportSteps("show the dialog", show);
+    reportSteps("OK, nothing changed", ok);
     window.close();
     return 0;
 }

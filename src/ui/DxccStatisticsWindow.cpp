@@ -6,14 +6,12 @@
 #include "CountListWindow.h"
 #include "DxccDatabase.h"
 #include "LanguageText.h"
-#include "ScreenFit.h"
 #include "StatisticsGrid.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace veluna {
@@ -21,7 +19,8 @@ namespace veluna {
 DxccStatisticsWindow::DxccStatisticsWindow(const DxccDatabase& database, DxccDisplay display,
                                            const TSettings& settings, const LanguageText& texts,
                                            const ByteText& text, AwardPrinter& printer, QWidget* parent)
-    : QDialog(parent), database_(database), display_(display), texts_(texts), text_(text), printer_(printer) {
+    : CountsWindow(parent), database_(database), display_(display), texts_(texts), text_(text),
+      printer_(printer) {
     setObjectName(QStringLiteral("DxccStatisticsWindow"));
     setModal(false);
     grid_ = new StatisticsGrid(settings, false, this);
@@ -130,22 +129,6 @@ void DxccStatisticsWindow::printTable() {
                             [this](const QString& t) { status_->setText(t); }};
     printer_.print(AwardPrintouts::dxccStatistics(statistics_, group_, display_, texts_), this,
                    PrintedDatabase::Dxcc, status);
-}
-
-void DxccStatisticsWindow::showCounts() {
-    if (isVisible())
-        recount();
-    show();
-    raise();
-    activateWindow();
-}
-
-void DxccStatisticsWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        recount();
-        keepOnScreen(*this);
-    }
-    QDialog::showEvent(event);
 }
 
 } // namespace veluna

@@ -6,10 +6,9 @@
 // counts are taken afresh from the database every time the window opens.
 
 #include "AwardPrinter.h"
+#include "CountsWindow.h"
 #include "DxccDisplay.h"
 #include "DxccStatistics.h"
-
-#include <QDialog>
 
 class QLabel;
 class QPushButton;
@@ -24,7 +23,7 @@ class LanguageText;
 class StatisticsGrid;
 struct TSettings;
 
-class DxccStatisticsWindow : public QDialog {
+class DxccStatisticsWindow : public CountsWindow {
     Q_OBJECT
 public:
     DxccStatisticsWindow(const DxccDatabase& database, DxccDisplay display, const TSettings& settings,
@@ -36,11 +35,7 @@ public:
     DxccDisplay display() const { return display_; }
     DxccGroup group() const { return group_; }
     void setGroup(DxccGroup group);
-    // Takes the counts afresh from the database and shows them.
-    void recount();
-    // What the Stats button does: the counts taken afresh, the window shown and brought to the front (also
-    // when it is open already).
-    void showCounts();
+    void recount() override;
 
     StatisticsGrid& grid() { return *grid_; }
     QRadioButton& groupButton(DxccGroup group);
@@ -52,9 +47,6 @@ public:
     void openList(int row, int column);
     void printTable();
     void retranslate();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void fill();

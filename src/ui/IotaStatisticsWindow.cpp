@@ -6,7 +6,6 @@
 #include "CountListWindow.h"
 #include "IotaDatabase.h"
 #include "LanguageText.h"
-#include "ScreenFit.h"
 #include "StatisticsGrid.h"
 #include "TSettings.h"
 
@@ -16,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace veluna {
@@ -53,7 +51,7 @@ Qt::CheckState checkState(AwardState state) {
 IotaStatisticsWindow::IotaStatisticsWindow(const IotaDatabase& database, const TSettings& settings,
                                            const LanguageText& texts, const ByteText& text,
                                            AwardPrinter& printer, QWidget* parent)
-    : QDialog(parent), database_(database), settings_(settings), texts_(texts), text_(text),
+    : CountsWindow(parent), database_(database), settings_(settings), texts_(texts), text_(text),
       printer_(printer) {
     setObjectName(QStringLiteral("IotaStatisticsWindow"));
     setModal(false);
@@ -141,22 +139,6 @@ void IotaStatisticsWindow::printTable() {
                             [this](const QString& t) { status_->setText(t); }};
     printer_.print(AwardPrintouts::iotaStatistics(statistics_, awards_, texts_), this, PrintedDatabase::Iota,
                    status);
-}
-
-void IotaStatisticsWindow::showCounts() {
-    if (isVisible())
-        recount();
-    show();
-    raise();
-    activateWindow();
-}
-
-void IotaStatisticsWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        recount();
-        keepOnScreen(*this);
-    }
-    QDialog::showEvent(event);
 }
 
 } // namespace veluna

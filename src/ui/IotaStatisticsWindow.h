@@ -7,10 +7,10 @@
 // counts are taken afresh from the database every time the window opens.
 
 #include "AwardPrinter.h"
+#include "CountsWindow.h"
 #include "IotaAwardStates.h"
 #include "IotaStatistics.h"
 
-#include <QDialog>
 #include <vector>
 
 class QCheckBox;
@@ -27,17 +27,13 @@ class LanguageText;
 class StatisticsGrid;
 struct TSettings;
 
-class IotaStatisticsWindow : public QDialog {
+class IotaStatisticsWindow : public CountsWindow {
     Q_OBJECT
 public:
     IotaStatisticsWindow(const IotaDatabase& database, const TSettings& settings, const LanguageText& texts,
                          const ByteText& text, AwardPrinter& printer, QWidget* parent = nullptr);
 
-    // Takes the counts and award states afresh from the database and shows them.
-    void recount();
-    // What the Stats button does: the counts taken afresh, the window shown and brought to the front (also
-    // when it is open already).
-    void showCounts();
+    void recount() override;
 
     StatisticsGrid& grid() { return *grid_; }
     // The award boxes in the order of IotaAwardStates.
@@ -49,9 +45,6 @@ public:
     void openList(int row, int column);
     void printTable();
     void retranslate();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void fill();

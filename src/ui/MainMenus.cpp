@@ -138,7 +138,7 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     b.entry(tools, "lotwReport", 23, {}, false);
     tools->addSeparator();
     m.saveDatabases = b.entry(tools, "saveDatabases", 21, {}, true);
-    b.entry(tools, "exportSettings", 24, {}, false);
+    m.exportSettings = b.entry(tools, "exportSettings", 24, {}, true);
     m.options = b.top("options", 12, {}, true);
     m.about = b.top("about", 25, {}, true);
 }

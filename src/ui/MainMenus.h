@@ -40,6 +40,7 @@ struct MainMenus {
     QAction* commands = nullptr;
     QAction* simulation = nullptr;
     QAction* saveDatabases = nullptr;
+    QAction* exportSettings = nullptr;
     QAction* options = nullptr;
     QAction* about = nullptr;
     // Tool bar

@@ -17,6 +17,7 @@
 #include "OptionsDialog.h"
 #include "OptionsPage.h"
 #include "RowColors.h"
+#include "SettingsExportDialog.h"
 #include "ShortcutPicker.h"
 #include "SpotClick.h"
 #include "SpotSimulator.h"
@@ -175,6 +176,8 @@ void MainWindow::retranslate() {
         simulator_->retranslate();
     if (lotwUpdate_)
         lotwUpdate_->retranslate();
+    if (exportDialog_)
+        exportDialog_->retranslate();
     awards_->retranslate();
 }
 
@@ -238,6 +241,12 @@ void MainWindow::connectMenus() {
     connect(menus_.iota, &QAction::triggered, this, &MainWindow::openIotaWindow);
     connect(menus_.updateIota, &QAction::triggered, this, &MainWindow::updateIotaDatabase);
     connect(menus_.updateLotw, &QAction::triggered, this, &MainWindow::updateLotwList);
+    connect(menus_.exportSettings, &QAction::triggered, this, [this] {
+        if (!exportDialog_)
+            exportDialog_ = new SettingsExportDialog(engine_->store(), *chooser_, lastFolder_, notifier_,
+                                                     engine_->texts(), text_, this);
+        exportDialog_->open();
+    });
     connect(menus_.about, &QAction::triggered, this, &MainWindow::openAbout);
     for (QAction* a : {menus_.options, menus_.optionsButton})
         connect(a, &QAction::triggered, this, [this] { openOptions(); });

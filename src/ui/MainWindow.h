@@ -35,6 +35,7 @@ class IotaWindow;
 class LotwCheckPanel;
 class LotwUpdateWindow;
 class OptionsDialog;
+class SettingsExportDialog;
 class ShortcutPicker;
 class SpotSimulator;
 class StatusBarClock;
@@ -148,6 +149,7 @@ private:
     QStackedWidget* stack_ = nullptr;
     LotwCheckPanel* lotwPanel_ = nullptr;
     LotwUpdateWindow* lotwUpdate_ = nullptr;
+    SettingsExportDialog* exportDialog_ = nullptr;
     QLineEdit* lotwField_ = nullptr;
     std::array<QLabel*, 3> status_{};
     MainMenus menus_;

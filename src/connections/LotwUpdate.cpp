@@ -10,15 +10,17 @@ std::string lotwListAddress(const std::string& site) {
     return "http://" + site + "/lotw/lotw1.txt";
 }
 
-LotwUpdateResult InetUpdateLotw(TSettings& settings, const std::filesystem::path& dataFolder,
-                                LotwUserList& list, const DownloadOptions& options) {
+std::filesystem::path lotwListFile(const std::filesystem::path& dataFolder) {
+    return dataFolder / LotwUserList::kFileName;
+}
+
+LotwUpdateResult concludeLotwUpdate(DownloadResult result, TSettings& settings,
+                                    const std::filesystem::path& dataFolder, LotwUserList& list) {
     LotwUpdateResult r;
-    // The loader reads the same name, whatever the case rules of the file system.
-    r.result =
-        DownloadIfLarger(lotwListAddress(settings.VELUNAsite), dataFolder / LotwUserList::kFileName, options);
-    switch (r.result) {
+    r.result = result;
+    switch (result) {
     case kDownloaded:
-        list.LoadLotwUsers(dataFolder / LotwUserList::kFileName, settings);
+        list.LoadLotwUsers(lotwListFile(dataFolder), settings);
         r.messageLine = kLineLotwUpdated;
         r.captionLine = LanguageText::kCaptionInformation;
         break;
@@ -32,6 +34,13 @@ LotwUpdateResult InetUpdateLotw(TSettings& settings, const std::filesystem::path
         break;
     }
     return r;
+}
+
+LotwUpdateResult InetUpdateLotw(TSettings& settings, const std::filesystem::path& dataFolder,
+                                LotwUserList& list, const DownloadOptions& options) {
+    return concludeLotwUpdate(
+        DownloadIfLarger(lotwListAddress(settings.VELUNAsite), lotwListFile(dataFolder), options), settings,
+        dataFolder, list);
 }
 
 } // namespace veluna

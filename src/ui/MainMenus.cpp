@@ -131,14 +131,14 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     m.simulation = b.entry(tools, "simulation", 10, QKeySequence(Qt::CTRL | Qt::Key_M), true);
     tools->addSeparator();
     m.updateIota = b.entry(tools, "updateIota", 19, {}, true);
-    b.entry(tools, "updateLotw", 20, {}, false);
+    m.updateLotw = b.entry(tools, "updateLotw", 20, {}, true);
     tools->addSeparator();
     b.entry(tools, "adifDxcc", Caption(22, " (DXCC)"), {}, false);
     b.entry(tools, "adifIota", Caption(22, " (IOTA)"), {}, false);
     b.entry(tools, "lotwReport", 23, {}, false);
     tools->addSeparator();
     m.saveDatabases = b.entry(tools, "saveDatabases", 21, {}, true);
-    b.entry(tools, "exportSettings", 24, {}, false);
+    m.exportSettings = b.entry(tools, "exportSettings", 24, {}, true);
     m.options = b.top("options", 12, {}, true);
     m.about = b.top("about", 25, {}, true);
 }

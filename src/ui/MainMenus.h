@@ -35,10 +35,12 @@ struct MainMenus {
     std::array<QAction*, 7> viewButtons{};
     QAction* iota = nullptr;
     QAction* updateIota = nullptr;
+    QAction* updateLotw = nullptr;
     QAction* dxcc = nullptr;
     QAction* commands = nullptr;
     QAction* simulation = nullptr;
     QAction* saveDatabases = nullptr;
+    QAction* exportSettings = nullptr;
     QAction* options = nullptr;
     QAction* about = nullptr;
     // Tool bar

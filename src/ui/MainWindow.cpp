@@ -13,9 +13,11 @@
 #include "IotaWindow.h"
 #include "LastSpotContext.h"
 #include "LotwCheckPanel.h"
+#include "LotwUpdateWindow.h"
 #include "OptionsDialog.h"
 #include "OptionsPage.h"
 #include "RowColors.h"
+#include "SettingsExportDialog.h"
 #include "ShortcutPicker.h"
 #include "SpotClick.h"
 #include "SpotSimulator.h"
@@ -172,6 +174,10 @@ void MainWindow::retranslate() {
         picker_->retranslate();
     if (simulator_)
         simulator_->retranslate();
+    if (lotwUpdate_)
+        lotwUpdate_->retranslate();
+    if (exportDialog_)
+        exportDialog_->retranslate();
     awards_->retranslate();
 }
 
@@ -234,6 +240,13 @@ void MainWindow::connectMenus() {
     connect(menus_.simulation, &QAction::triggered, this, &MainWindow::openSimulator);
     connect(menus_.iota, &QAction::triggered, this, &MainWindow::openIotaWindow);
     connect(menus_.updateIota, &QAction::triggered, this, &MainWindow::updateIotaDatabase);
+    connect(menus_.updateLotw, &QAction::triggered, this, &MainWindow::updateLotwList);
+    connect(menus_.exportSettings, &QAction::triggered, this, [this] {
+        if (!exportDialog_)
+            exportDialog_ = new SettingsExportDialog(engine_->store(), *chooser_, lastFolder_, notifier_,
+                                                     engine_->texts(), text_, this);
+        exportDialog_->open();
+    });
     connect(menus_.about, &QAction::triggered, this, &MainWindow::openAbout);
     for (QAction* a : {menus_.options, menus_.optionsButton})
         connect(a, &QAction::triggered, this, [this] { openOptions(); });
@@ -480,6 +493,24 @@ DxccWindow* MainWindow::dxccWindow() const {
 
 void MainWindow::openIotaWindow() {
     awards_->openIota(IotaEditing::openingRecord(engine_->parts().iotaLast(), runMode_ == 'A'));
+}
+
+void MainWindow::updateLotwList() {
+    if (!lotwUpdate_) {
+        lotwUpdate_ =
+            new LotwUpdateWindow(engine_->settings(), engine_->dataFolder(), engine_->parts().lotwUsers(),
+                                 notifier_, engine_->texts(), text_, this);
+        lotwUpdate_->onListReloaded([this] { lotwListReloaded(); });
+    }
+    lotwUpdate_->start();
+}
+
+void MainWindow::lotwListReloaded() {
+    // An empty list switched LoTW search off: its button, entry and view go as at start-up.
+    lotwPanel_->setCountText(text_.toDisplay(engine_->parts().lotwUsers().countLabel(engine_->texts())));
+    menus_.showLotwSearch(engine_->settings().LotwSearch);
+    if (!engine_->settings().LotwSearch && runMode_ == 'L')
+        showView(ViewId::DX);
 }
 
 void MainWindow::updateIotaDatabase() {

@@ -33,7 +33,9 @@ class FileChooser;
 class FileCommands;
 class IotaWindow;
 class LotwCheckPanel;
+class LotwUpdateWindow;
 class OptionsDialog;
+class SettingsExportDialog;
 class ShortcutPicker;
 class SpotSimulator;
 class StatusBarClock;
@@ -61,6 +63,9 @@ public:
     // The IOTA window, made when it is first opened (F9); null until then.
     void openIotaWindow();
     IotaWindow* iotaWindow() const;
+    // The download of the LoTW list, its window made when first used; null until then.
+    void updateLotwList();
+    LotwUpdateWindow* lotwUpdateWindow() const { return lotwUpdate_; }
     // The DXCC window, created the first time it opens, shown on the last spot of the shown view.
     void openDxccWindow();
     DxccWindow* dxccWindow() const;
@@ -129,6 +134,7 @@ private:
     void nextViewInCycle() override;
     void openSimulator();
     void updateIotaDatabase();
+    void lotwListReloaded();
     void openShortcutPicker() override;
     void openAbout();
     QString lang(int line) const;
@@ -142,6 +148,8 @@ private:
     std::array<QLineEdit*, 4> inputs_{};
     QStackedWidget* stack_ = nullptr;
     LotwCheckPanel* lotwPanel_ = nullptr;
+    LotwUpdateWindow* lotwUpdate_ = nullptr;
+    SettingsExportDialog* exportDialog_ = nullptr;
     QLineEdit* lotwField_ = nullptr;
     std::array<QLabel*, 3> status_{};
     MainMenus menus_;

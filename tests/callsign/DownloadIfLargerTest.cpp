@@ -1,6 +1,7 @@
 // The LoTW list download against a small HTTP server on loopback that the test starts itself.
 
 #include "HttpDownload.h"
+#include "HttpListServer.h"
 #include "LanguageText.h"
 #include "LotwUpdate.h"
 #include "LotwUserList.h"
@@ -8,10 +9,12 @@
 #include "TempDir.h"
 
 #include <QCoreApplication>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QDeadlineTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <vector>
 
 using namespace veluna;
 using namespace veluna::testing;
@@ -26,66 +29,13 @@ void ensureApplication() {
     (void)app;
 }
 
-// Answers every request for the list the way it was told to.
-class ListServer {
-public:
-    enum class Mode { WithLength, WithoutLength, BrokenOff, NotFound, Silent };
-
-    ListServer(QByteArray body, Mode mode) : body_(std::move(body)), mode_(mode) {
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
-        if (!server_.listen(QHostAddress::LocalHost, 0))
-            throw std::runtime_error("cannot listen on loopback");
-    }
-
-    std::string site() const { return "127.0.0.1:" + std::to_string(server_.serverPort()); }
-    std::string address() const { return lotwListAddress(site()); }
-    int requests() const { return requests_; }
-    const QByteArray& lastRequest() const { return lastRequest_; }
-
-private:
-    void accept() {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            auto request = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
-                *request += socket->readAll();
-                if (!request->contains("\r\n\r\n"))
-                    return;
-                ++requests_;
-                lastRequest_ = *request;
-                respond(socket);
-            });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    }
-
-    void respond(QTcpSocket* socket) {
-        const QByteArray length = "Content-Length: " + QByteArray::number(body_.size()) + "\r\n";
-        switch (mode_) {
-        case Mode::WithLength:
-            socket->write("HTTP/1.1 200 OK\r\n" + length + "Connection: close\r\n\r\n" + body_);
-            break;
-        case Mode::WithoutLength:
-            socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body_);
-            break;
-        case Mode::BrokenOff:
-            socket->write("HTTP/1.1 200 OK\r\n" + length + "Connection: close\r\n\r\n" +
-                          body_.left(body_.size() / 2));
-            break;
-        case Mode::NotFound:
-            socket->write("HTTP/1.1 404 Not Found\r\n" + length + "Connection: close\r\n\r\n" + body_);
-            break;
-        case Mode::Silent:
-            return; // never answers
-        }
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer server_;
-    QByteArray body_;
-    Mode mode_;
-    int requests_ = 0;
-    QByteArray lastRequest_;
-};
+// Serves the event loop until done() holds; the deadline only keeps a broken build from hanging.
+template <typename Done> bool serveUntil(Done done) {
+    QDeadlineTimer deadline(20000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
 
 const QByteArray kRemoteList = "AA1AA\r\nDL1ABC\r\nW1ABC\r\nW1XY\r\n";
 
@@ -165,11 +115,60 @@ TEST_F(DownloadIfLargerTest, FailuresLeaveTheFileAlone) {
     DownloadOptions impatient;
     impatient.stallTimeout = std::chrono::milliseconds(300);
     EXPECT_EQ(DownloadIfLarger(silent.address(), target(), impatient), kDownloadFailed);
+    ListServer stalled(kRemoteList, ListServer::Mode::Stalled);
+    EXPECT_EQ(DownloadIfLarger(stalled.address(), target(), impatient), kDownloadFailed);
 
     ListServer big(kRemoteList, ListServer::Mode::WithLength);
     DownloadOptions small;
     small.maxBytes = 10;
     EXPECT_EQ(DownloadIfLarger(big.address(), target(), small), kDownloadFailed);
+    EXPECT_EQ(readBytes(target()), "W1XY\r\n");
+    expectOnlyTheTarget();
+}
+
+TEST_F(DownloadIfLargerTest, TheDownloadRunsOnTheEventLoopAndReportsItsProgress) {
+    const QByteArray bigList = kRemoteList.repeated(20000); // arrives in several blocks
+    ListServer server(bigList, ListServer::Mode::WithLength);
+    HttpFileDownload download(server.address(), target());
+    std::vector<std::int64_t> received;
+    std::int64_t total = -1;
+    download.onProgress([&](std::int64_t bytes, std::int64_t length) {
+        received.push_back(bytes);
+        total = length;
+    });
+    std::optional<DownloadResult> result;
+    download.onFinished([&](DownloadResult r) { result = r; });
+    download.start();
+    // start() returned before anything was fetched: the caller's event loop does the transfer.
+    EXPECT_TRUE(download.running());
+    EXPECT_FALSE(result);
+    ASSERT_TRUE(serveUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, kDownloaded);
+    EXPECT_FALSE(download.running());
+    EXPECT_EQ(total, bigList.size());
+    ASSERT_GE(received.size(), 2u);
+    EXPECT_EQ(received.front(), 0);
+    EXPECT_EQ(received.back(), bigList.size());
+    EXPECT_TRUE(std::is_sorted(received.begin(), received.end()));
+    EXPECT_EQ(readBytes(target()), bigList.toStdString());
+}
+
+TEST_F(DownloadIfLargerTest, ACancelledDownloadLeavesTheOldFile) {
+    writeBytes(target(), "W1XY\r\n");
+    ListServer server(kRemoteList.repeated(1000), ListServer::Mode::Stalled);
+    HttpFileDownload download(server.address(), target());
+    std::int64_t received = 0;
+    download.onProgress([&](std::int64_t bytes, std::int64_t) { received = bytes; });
+    std::vector<DownloadResult> results;
+    download.onFinished([&](DownloadResult r) { results.push_back(r); });
+    download.start();
+    ASSERT_TRUE(serveUntil([&] { return received > 0; }));
+    download.cancel();
+    EXPECT_TRUE(results.empty()); // the end is reported from the event loop
+    ASSERT_TRUE(serveUntil([&] { return !results.empty(); }));
+    download.cancel(); // a second call changes nothing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(results, std::vector<DownloadResult>{kDownloadFailed});
     EXPECT_EQ(readBytes(target()), "W1XY\r\n");
     expectOnlyTheTarget();
 }

@@ -38,6 +38,9 @@ struct MainMenus {
     QAction* dxcc = nullptr;
     QAction* commands = nullptr;
     QAction* simulation = nullptr;
+    QAction* adifDxcc = nullptr;
+    QAction* adifIota = nullptr;
+    QAction* lotwReport = nullptr;
     QAction* saveDatabases = nullptr;
     QAction* options = nullptr;
     QAction* about = nullptr;

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -39,6 +40,38 @@ public:
 
 private:
     std::filesystem::path file_;
+};
+
+// Times every event the loop dispatches while the import runs, to find what holds it.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        const int depth = depth_++;
+        const int type = event->type();
+        QElapsedTimer t;
+        t.start();
+        const std::clock_t cpu = std::clock();
+        const bool r = QApplication::notify(receiver, event);
+        const qint64 ns = t.nsecsElapsed();
+        const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+        --depth_;
+        // The import's window runs its own loop inside the timer event that started it: its events come
+        // one level down.
+        if (timing && depth == 1 && ns > longest) {
+            longest = ns;
+            longestWhat = QString::fromLatin1(receiver->metaObject()->className()) + "/" +
+                          receiver->objectName() + " event " + QString::number(type) + ", " +
+                          QString::number(cpuMs) + " ms of processor time";
+        }
+        return r;
+    }
+    bool timing = false;
+    qint64 longest = 0;
+    QString longestWhat;
+
+private:
+    int depth_ = 0;
 };
 
 std::string field(const std::string& name, const std::string& value) {
@@ -76,7 +109,7 @@ int main(int argc, char** argv) {
     const double rate = argc >= 5 ? std::atof(argv[4]) : 1000;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     const std::filesystem::path data = argv[1];
     std::ifstream in(argv[2], std::ios::binary);
     const std::string stream((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -109,6 +142,7 @@ int main(int argc, char** argv) {
     std::size_t fed = 0;
     long linesDuringImport = 0;
     QTimer feed;
+    feed.setObjectName(QStringLiteral("feed"));
     feed.setInterval(0);
     QObject::connect(&feed, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
@@ -132,6 +166,7 @@ int main(int argc, char** argv) {
     // The operator closes the window once OK is there.
     qint64 importEnd = 0;
     QTimer ok;
+    ok.setObjectName(QStringLiteral("okWatch"));
     ok.setInterval(0);
     QObject::connect(&ok, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -139,6 +174,7 @@ int main(int argc, char** argv) {
                 p && p->isVisible() && p->okButton().isEnabled()) {
                 importEnd = clock.nsecsElapsed();
                 importing = false;
+                app.timing = false;
                 p->okButton().click();
             }
     });
@@ -152,6 +188,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(500, [&] {
         importStart = clock.nsecsElapsed();
         importing = true;
+        app.timing = true;
         lastTurn = importStart;
         result = commands.importAdif(AwardDatabase::Dxcc);
         app.quit();
@@ -172,6 +209,8 @@ int main(int argc, char** argv) {
               << "spot feed: " << static_cast<long>(rate) << " lines per second, " << linesDuringImport
               << " lines fed during the import\n"
               << "longest event-loop hold during the import: " << longestHold / 1e6 << " ms, from "
-              << longestHoldAt / 1e6 << " ms after the start" << std::endl;
+              << longestHoldAt / 1e6 << " ms after the start\n"
+              << "longest single event during the import: " << app.longest / 1e6 << " ms, "
+              << app.longestWhat.toStdString() << std::endl;
     return 0;
 }

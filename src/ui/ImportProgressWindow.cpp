@@ -49,6 +49,7 @@ ImportProgressWindow::ImportProgressWindow(const LanguageText& texts, const Byte
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setEnabled(false);
     timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("importSlices"));
     timer_->setInterval(0);
 
     auto* buttons = new QHBoxLayout;

@@ -24,8 +24,6 @@ public:
     virtual void rebuildGrid(AwardDatabase /*database*/) {}
     // The import is over; the OK button is enabled.
     virtual void finished() {}
-    // After every QSO, so that the window repaints.
-    virtual void processEvents() {}
 };
 
 } // namespace veluna

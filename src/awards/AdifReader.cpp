@@ -19,6 +19,11 @@ bool AdifReader::open(const std::filesystem::path& file) {
     pos_ = 0;
     first_ = true;
     end_ = false;
+    bytesRead_ = 0;
+    std::error_code ec;
+    fileSize_ = std::filesystem::file_size(file, ec);
+    if (ec)
+        fileSize_ = 0;
     return readChunk();
 }
 
@@ -32,6 +37,7 @@ bool AdifReader::readChunk() {
     if (read < 0)
         return false;
     const auto got = static_cast<std::size_t>(read);
+    bytesRead_ += got;
     if (got < sizeof chunk)
         end_ = true;
     std::string_view bytes(chunk, got);

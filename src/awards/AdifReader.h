@@ -17,6 +17,7 @@
 
 #include "RegularFileReader.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ public:
     // The next record, trimmed; false at the end of the file, and when a read fails part way (error()).
     bool nextRecord(std::string& record);
 
+    // How far the reading has come: the bytes read from the file so far, and the file's size at open().
+    std::uintmax_t bytesRead() const { return bytesRead_; }
+    std::uintmax_t fileSize() const { return fileSize_; }
+
     // Why the file could not be opened or read to its end, naming it; empty when nothing failed.
     const std::string& error() const { return in_.error(); }
 
@@ -57,6 +62,8 @@ private:
     std::size_t pos_ = 0; // start of the unconsumed text
     bool first_ = true;
     bool end_ = false;
+    std::uintmax_t bytesRead_ = 0;
+    std::uintmax_t fileSize_ = 0;
 };
 
 } // namespace veluna

@@ -133,9 +133,9 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     m.updateIota = b.entry(tools, "updateIota", 19, {}, true);
     m.updateLotw = b.entry(tools, "updateLotw", 20, {}, true);
     tools->addSeparator();
-    b.entry(tools, "adifDxcc", Caption(22, " (DXCC)"), {}, false);
-    b.entry(tools, "adifIota", Caption(22, " (IOTA)"), {}, false);
-    b.entry(tools, "lotwReport", 23, {}, false);
+    m.adifDxcc = b.entry(tools, "adifDxcc", Caption(22, " (DXCC)"), {}, true);
+    m.adifIota = b.entry(tools, "adifIota", Caption(22, " (IOTA)"), {}, true);
+    m.lotwReport = b.entry(tools, "lotwReport", 23, {}, true);
     tools->addSeparator();
     m.saveDatabases = b.entry(tools, "saveDatabases", 21, {}, true);
     m.exportSettings = b.entry(tools, "exportSettings", 24, {}, true);

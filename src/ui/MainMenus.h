@@ -39,6 +39,9 @@ struct MainMenus {
     QAction* dxcc = nullptr;
     QAction* commands = nullptr;
     QAction* simulation = nullptr;
+    QAction* adifDxcc = nullptr;
+    QAction* adifIota = nullptr;
+    QAction* lotwReport = nullptr;
     QAction* saveDatabases = nullptr;
     QAction* exportSettings = nullptr;
     QAction* options = nullptr;

@@ -9,6 +9,7 @@
 #include "FileChooser.h"
 #include "FileCommands.h"
 #include "FontMapping.h"
+#include "ImportCommands.h"
 #include "IotaEditing.h"
 #include "IotaWindow.h"
 #include "LastSpotContext.h"
@@ -105,6 +106,8 @@ std::optional<std::string> MainWindow::startUp() {
         FileCommandHooks{[this] { return shownView(); }, [this] { return currentTerminal_; },
                          [this](const QString& text) { status_[2]->setText(text); },
                          [this](QWidget& w) { placeOverMainWindow(w, *this); }});
+    imports_ =
+        std::make_unique<ImportCommands>(*engine_, text_, notifier_, *chooser_, *awards_, lastFolder_, this);
     options_ = new OptionsDialog(*engine_, text_, notifier_, this);
     options_->fillOptionControls();
     connect(options_, &OptionsDialog::optionsConfirmed, this, &MainWindow::applyOptions);
@@ -237,6 +240,11 @@ void MainWindow::connectMenus() {
         DatabaseBackupCommand(*chooser_, lastFolder_, notifier_, engine_->texts(), text_)
             .run(engine_->dataFolder());
     });
+    connect(menus_.adifDxcc, &QAction::triggered, this,
+            [this] { imports_->importAdif(AwardDatabase::Dxcc); });
+    connect(menus_.adifIota, &QAction::triggered, this,
+            [this] { imports_->importAdif(AwardDatabase::Iota); });
+    connect(menus_.lotwReport, &QAction::triggered, this, [this] { imports_->importLotwReport(); });
     connect(menus_.simulation, &QAction::triggered, this, &MainWindow::openSimulator);
     connect(menus_.iota, &QAction::triggered, this, &MainWindow::openIotaWindow);
     connect(menus_.updateIota, &QAction::triggered, this, &MainWindow::updateIotaDatabase);

@@ -31,6 +31,7 @@ class AwardWindows;
 class DxccWindow;
 class FileChooser;
 class FileCommands;
+class ImportCommands;
 class IotaWindow;
 class LotwCheckPanel;
 class LotwUpdateWindow;
@@ -155,6 +156,7 @@ private:
     MainMenus menus_;
     std::unique_ptr<FileChooser> chooser_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<ImportCommands> imports_;
     std::filesystem::path lastFolder_; // of the last file chosen in a file dialog of the window
     StatusBarClock* clock_ = nullptr;
     char runMode_ = 'M';

@@ -18,8 +18,9 @@ What the tool makes of the country file:
   * prefixes whose zones or position differ from the entity's (the `(cq)` and `[itu]` overrides, and the
     `*` entries) get a block of their own after the entity's main block, with the same main prefix and name,
     so that a spotter's WAZ zone and the distance come out right;
-  * the entity's key is always listed in its main block; a prefix equal to another entity's key is left to
-    that entity;
+  * the entity's key is listed in its main block when the country file gives it to the entity (and only
+    then: a key such as Montenegro's YU6 that the country file gives to another entity catches nothing); a
+    prefix the country file gives to two entities is left to the one whose key it is;
   * names become one word; longitudes are turned to east positive; the UTC offset already has the table's
     sense (local time = UTC - offset).
 
@@ -172,25 +173,31 @@ def build(entities):
     keys = {e["key"] for e in entities}
     if len(keys) != len(entities):
         sys.exit("make-country-dat: two entities share a key")
+    # The prefixes the country file gives each entity, whatever their zones.
+    own = {e["key"]: {p for group in e["groups"].values() for p in group} for e in entities}
     lines, listed = [], {}
     for entity in sorted(entities, key=lambda e: e["key"].encode("ascii")):
+        key = entity["key"]
         main = (entity["place"]["cq"], entity["place"]["itu"], entity["place"]["lat"],
                 entity["place"]["lon"], entity["place"]["utc"])
         groups = [main] + [g for g in entity["order"] if g != main]
         for number, group in enumerate(groups):
-            prefixes = [entity["key"]] if number == 0 else []
+            # The key is looked up only when it is one of the entity's own prefixes: Montenegro's key YU6 is
+            # a Serbian prefix and must not catch YU6 callsigns.
+            prefixes = [key] if number == 0 and key in own[key] else []
             for prefix in entity["groups"].get(group, []):
-                # Another entity's key belongs to that entity (CE9 is Antarctica, not the South Shetlands).
-                if prefix in prefixes or (prefix in keys and prefix != entity["key"]) or \
-                        (prefix == entity["key"] and number > 0):
+                # A prefix the country file gives to two entities belongs to the one whose key it is (CE9 is
+                # Antarctica, not the South Shetlands).
+                if prefix in prefixes or (prefix in keys and prefix != key and prefix in own[prefix]) or \
+                        (prefix == key and number > 0):
                     continue
                 prefixes.append(prefix)
-            if not prefixes:
+            if not prefixes and number > 0:
                 continue
             for prefix in prefixes:
                 if prefix in listed:
-                    sys.exit(f"make-country-dat: {prefix} listed for {listed[prefix]} and {entity['key']}")
-                listed[prefix] = entity["key"]
+                    sys.exit(f"make-country-dat: {prefix} listed for {listed[prefix]} and {key}")
+                listed[prefix] = key
             lines.extend(index_lines(prefixes))
             lines.append(data_line(entity, group))
     return "".join(line + "\r\n" for line in lines).encode("ascii")

@@ -24,6 +24,9 @@ What the tool makes of the country file:
   * names become one word; longitudes are turned to east positive; the UTC offset already has the table's
     sense (local time = UTC - offset).
 
+The program has the same conversion (src/callsign/CountryFileConverter) for the country refresh; its
+tests check that both give the same bytes.
+
 Usage: make-country-dat.py [--deb FILE | --cty-dir DIR] [--output FILE] [--license FILE] [--check]
 """
 

@@ -1,12 +1,11 @@
 #include "CountryFileConverter.h"
+#include "CountryFileEntries.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 using namespace veluna;
 using namespace veluna::testing;
@@ -23,37 +22,6 @@ std::map<std::string, CountryFileEntry> fixtureEntries() {
             {"*TA1", {"TA", ""}},    {"FT/j", {"FR/J", "Juan de Nova & Europa"}},
             {"VP8/h", {"VP8S", ""}}, {"K", {"K", ""}},
             {"4O", {"YU6", ""}},     {"YU", {"YU", ""}}};
-}
-
-std::vector<std::string> splitTabs(const std::string& line, char separator) {
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, separator);)
-        fields.push_back(field);
-    return fields;
-}
-
-// The same table for a whole country file: cty.csv gives each primary prefix its entity number and name
-// (its first four fields hold no comma), dxcc-keys.tsv the number's key; Turkey is named as the tool names
-// it.
-std::map<std::string, CountryFileEntry> entriesFor(const std::filesystem::path& ctyCsv,
-                                                   const std::filesystem::path& keysTsv) {
-    std::map<std::string, std::string> keyOfNumber;
-    std::ifstream keys(keysTsv);
-    for (std::string line; std::getline(keys, line);) {
-        const auto fields = splitTabs(line, '\t');
-        if (fields.size() == 3 && fields[0] != "adif")
-            keyOfNumber[fields[0]] = fields[1];
-    }
-    std::map<std::string, CountryFileEntry> entries;
-    std::ifstream csv(ctyCsv);
-    for (std::string line; std::getline(csv, line);) {
-        const auto fields = splitTabs(line, ',');
-        if (fields.size() < 3 || !keyOfNumber.count(fields[2]))
-            continue;
-        entries[fields[0]] = {keyOfNumber[fields[2]], fields[2] == "390" ? "Turkey" : fields[1]};
-    }
-    return entries;
 }
 
 std::string installedVersion() {
@@ -75,18 +43,16 @@ TEST(CountryFileConverter, GivesTheBytesOfTheConversionTool) {
 }
 
 // With Debian's hamradio-files in the version the shipped COUNTRY.DAT was made from (or VELUNA_CTY_DIR
-// naming a folder with its cty.csv and cty.dat), the program makes the shipped table byte for byte.
+// naming a folder with its cty.dat), the program's own entries make the shipped table byte for byte.
 TEST(CountryFileConverter, MakesTheShippedTableFromItsCountryFile) {
     const char* dir = std::getenv("VELUNA_CTY_DIR");
     const std::filesystem::path cty = dir ? dir : "/usr/share/hamradio-files";
-    if (!std::filesystem::exists(cty / "cty.dat") || !std::filesystem::exists(cty / "cty.csv"))
+    if (!std::filesystem::exists(cty / "cty.dat"))
         GTEST_SKIP() << "no country file at " << cty;
     if (!dir &&
         readBytes(kData / "COUNTRY.LICENSE").find("version " + installedVersion() + ".") == std::string::npos)
         GTEST_SKIP() << "the installed hamradio-files is not the version COUNTRY.DAT was made from";
-    const auto entries = entriesFor(cty / "cty.csv", std::filesystem::path(VELUNA_FIXTURES) /
-                                                         "../../tools/dxcc/dxcc-keys.tsv");
-    const auto result = CountryFileConverter(entries).convert(readBytes(cty / "cty.dat"));
+    const auto result = CountryFileConverter(builtInCountryFileEntries()).convert(readBytes(cty / "cty.dat"));
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.table, readBytes(kData / "COUNTRY.DAT"));
 }

@@ -15,7 +15,7 @@ check() { python3 "$tools/check-country-dat.py" --veluna "$veluna" "$@"; }
 
 mkdir "$work/data"
 python3 "$tools/make-country-dat.py" --cty-dir "$fixtures" --keys "$fixtures/dxcc-keys.tsv" --version test \
-    --output "$work/data/COUNTRY.DAT" --license "$work/data/COUNTRY.LICENSE"
+    --output "$work/data/COUNTRY.DAT" --license "$work/data/COUNTRY.LICENSE" --entities "$work/entities.tsv"
 check --data "$work/data" --cty-dir "$fixtures" --keys "$fixtures/dxcc-keys.tsv" > "$work/out.txt"
 grep -q " 0 differences without a known reason" "$work/out.txt"
 

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 
 for run in 1 2; do
     python3 "$tool" --cty-dir "$fixtures" --keys "$fixtures/dxcc-keys.tsv" --version test \
-        --output "$work/COUNTRY.$run" --license "$work/LICENSE.$run"
+        --output "$work/COUNTRY.$run" --license "$work/LICENSE.$run" --entities "$work/ENTITIES.$run"
 done
 cmp "$work/COUNTRY.1" "$fixtures/COUNTRY.DAT.expected"
 cmp "$work/COUNTRY.1" "$work/COUNTRY.2"

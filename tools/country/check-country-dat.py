@@ -35,7 +35,7 @@ def converter():
 
 def country_file_prefixes(cty_dir, keys, make):
     """prefix -> set of entity keys, for every prefix (any length) that cty.dat and cty.csv list."""
-    entities = make.load_entities(cty_dir, keys)
+    entities, _ = make.load_entities(cty_dir, keys)
     owners = {}
     for entity in entities:
         for group in entity["groups"].values():

@@ -24,8 +24,10 @@ What the tool makes of the country file:
   * names become one word; longitudes are turned to east positive; the UTC offset already has the table's
     sense (local time = UTC - offset).
 
-The program has the same conversion (src/callsign/CountryFileConverter) for the country refresh; its
-tests check that both give the same bytes.
+The program has the same conversion (src/callsign/CountryFileConverter) for the country refresh. It reads
+cty.dat only; what that file does not say (each primary prefix's key, the names of cty.csv) it takes from
+tools/country/country-entities.tsv, which this tool writes too. Its tests check that both give the same
+bytes.
 
 Usage: make-country-dat.py [--deb FILE | --cty-dir DIR] [--output FILE] [--license FILE] [--check]
 """
@@ -110,6 +112,7 @@ def load_entities(cty_dir, entity_keys):
 
     entities = {}  # ADIF number -> entity
     subsidiaries = []  # the `*` rows, added once every entity is known
+    program_table = []  # primary prefix, key, name where cty.dat's differs: what the program's converter needs
     for row in rows:
         if len(row) != 10:
             sys.exit(f"make-country-dat: cty.csv row with {len(row)} fields: {row[:3]}")
@@ -120,7 +123,7 @@ def load_entities(cty_dir, entity_keys):
         place = {"cq": int(cq), "itu": int(itu), "lat": lat, "lon": lon, "utc": utc}
         entries = prefixes.strip().rstrip(";").split()
         if primary.startswith("*"):
-            subsidiaries.append((int(number), place, entries))
+            subsidiaries.append((primary, int(number), place, entries))
             continue
         key = entity_keys.get(int(number), primary)
         if key.startswith("*"):
@@ -128,11 +131,14 @@ def load_entities(cty_dir, entity_keys):
         entities[int(number)] = {"key": key, "name": one_word(ENTITY_NAMES.get(int(number), name)), "place": place, "groups": {},
                                  "order": []}
         add_prefixes(entities[int(number)], place, entries)
-    for number, place, entries in subsidiaries:
+        named = ENTITY_NAMES.get(int(number), name)
+        program_table.append((primary, key, named if named != header[0] else ""))
+    for primary, number, place, entries in subsidiaries:
         if number not in entities:
             sys.exit(f"make-country-dat: no entity {number} for a `*` entry")
         add_prefixes(entities[number], place, entries)
-    return list(entities.values())
+        program_table.append((primary, entities[number]["key"], ""))
+    return list(entities.values()), program_table
 
 
 def add_prefixes(entity, place, entries):
@@ -206,6 +212,13 @@ def build(entities):
     return "".join(line + "\r\n" for line in lines).encode("ascii")
 
 
+def entity_table(rows):
+    """What cty.dat does not say itself, for the program's own conversion: each primary prefix's key, and the
+    name where the table's differs from cty.dat's."""
+    lines = ["primary\tkey\tname"] + [f"{primary}\t{key}\t{name}" for primary, key, name in rows]
+    return "".join(line + "\n" for line in lines).encode("ascii")
+
+
 LICENSE_TEXT = """COUNTRY.DAT is made by tools/country/make-country-dat.py from the country files cty.csv and
 cty.dat of Debian's hamradio-files package, version {version}. Their notice:
 
@@ -262,6 +275,8 @@ def main():
                         help="the DXCC number table (ADIF number, entity key, deleted flag)")
     parser.add_argument("--output", default=os.path.join(data, "COUNTRY.DAT"))
     parser.add_argument("--license", default=os.path.join(data, "COUNTRY.LICENSE"))
+    parser.add_argument("--entities", default=os.path.join(here, "country-entities.tsv"),
+                        help="the table the program converts cty.dat with (empty: not written)")
     parser.add_argument("--check", action="store_true",
                         help="compare with the files in place instead of writing them")
     args = parser.parse_args()
@@ -274,10 +289,13 @@ def main():
                                                                                    "make-country-dat")
             cty_dir = os.path.join(debian_package.unpack(deb, workdir), "usr", "share", "hamradio-files")
             version = debian_package.version(deb)
-        table = build(load_entities(cty_dir, read_entity_keys(args.keys)))
+        entities, program_table = load_entities(cty_dir, read_entity_keys(args.keys))
+        table = build(entities)
     notice = LICENSE_TEXT.format(version=version).replace("\n", "\r\n").encode("ascii")
     ok = write_or_check(args.output, table, args.check)
     ok = write_or_check(args.license, notice, args.check) and ok
+    if args.entities:
+        ok = write_or_check(args.entities, entity_table(program_table), args.check) and ok
     return 0 if ok else 1
 
 

@@ -104,7 +104,8 @@ std::vector<RawEntity> readCountryFile(std::string_view text) {
     std::vector<RawEntity> raw;
     bool open = false; // the last entity still waits for its ';'
     std::string pending;
-    for (const std::string_view line : splitLines(text)) {
+    const std::vector<std::string_view> lines = splitLines(text);
+    for (const std::string_view line : lines) {
         if (trim(line).empty())
             continue;
         if (!isBlank(line.front())) {
@@ -118,6 +119,9 @@ std::vector<RawEntity> readCountryFile(std::string_view text) {
                     break;
                 start = colon + 1;
             }
+            if ((fields.size() < 8 || fields[7].empty()) && !raw.empty() &&
+                line.data() == lines.back().data())
+                throw Refusal{"the country file ends in the middle of an entity line (truncated?)"};
             if (fields.size() < 8 || fields[7].empty())
                 throw Refusal{"not an entity line of a country file: " + std::string(line)};
             const auto cq = zone(fields[1]);

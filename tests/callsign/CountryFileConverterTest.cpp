@@ -72,6 +72,7 @@ TEST(CountryFileConverter, RefusesWhatIsNoWholeCountryFile) {
         {serbia, "ends in the middle of YU"},
         {"    YT,YU;\n" + serbia + "    YT;\n", "prefixes outside an entity"},
         {"Serbia: 15: 28: EU: 44.00: -21.00\n    YU;\n", "not an entity line"},
+        {serbia + "    YU;\nMontenegro: 15: 28: EU: 42.5", "ends in the middle of an entity line"},
         {"Serbia: 15: x: EU: 44.00: -21.00: -1.0: YU:\n    YU;\n", "not numbers"},
         {"Serbia: 15: 28: EU: 44.00: west: -1.0: YU:\n    YU;\n", "not numbers"},
         {serbia + "    YT,YU<44/21>;\n", "override of a kind"},

@@ -1,6 +1,7 @@
 #include "MainMenus.h"
 
 #include "ByteText.h"
+#include "CountryFileRefreshCommand.h"
 #include "TSettings.h"
 
 #include <QAction>
@@ -132,6 +133,7 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     tools->addSeparator();
     m.updateIota = b.entry(tools, "updateIota", 19, {}, true);
     b.entry(tools, "updateLotw", 20, {}, false);
+    m.updateCountryFile = b.entry(tools, "updateCountryFile", CountryFileRefreshCommand::kTitle, {}, true);
     tools->addSeparator();
     b.entry(tools, "adifDxcc", Caption(22, " (DXCC)"), {}, false);
     b.entry(tools, "adifIota", Caption(22, " (IOTA)"), {}, false);

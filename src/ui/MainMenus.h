@@ -35,6 +35,7 @@ struct MainMenus {
     std::array<QAction*, 7> viewButtons{};
     QAction* iota = nullptr;
     QAction* updateIota = nullptr;
+    QAction* updateCountryFile = nullptr;
     QAction* dxcc = nullptr;
     QAction* commands = nullptr;
     QAction* simulation = nullptr;

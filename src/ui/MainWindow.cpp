@@ -4,6 +4,7 @@
 #include "AwardWindows.h"
 #include "ConnectionLabel.h"
 #include "Connections.h"
+#include "CountryFileRefreshCommand.h"
 #include "DatabaseBackupCommand.h"
 #include "DxccWindow.h"
 #include "FileChooser.h"
@@ -234,6 +235,10 @@ void MainWindow::connectMenus() {
     connect(menus_.simulation, &QAction::triggered, this, &MainWindow::openSimulator);
     connect(menus_.iota, &QAction::triggered, this, &MainWindow::openIotaWindow);
     connect(menus_.updateIota, &QAction::triggered, this, &MainWindow::updateIotaDatabase);
+    connect(menus_.updateCountryFile, &QAction::triggered, this, [this] {
+        CountryFileRefreshCommand(*chooser_, lastFolder_, notifier_, engine_->texts())
+            .run(engine_->dataFolder(), engine_->parts().dxcc());
+    });
     connect(menus_.about, &QAction::triggered, this, &MainWindow::openAbout);
     for (QAction* a : {menus_.options, menus_.optionsButton})
         connect(a, &QAction::triggered, this, [this] { openOptions(); });

@@ -98,6 +98,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 result.error = "--resolve needs at least one callsign";
                 return result;
             }
+        } else if (a == "--update-country-file") {
+            if (!setMode(RunMode::UpdateCountryFile, a) || !value(&v))
+                return result;
+            cl.countrySource = v;
         } else if (a == "--reg4") {
             cl.reg4 = true;
         } else if (a == "--tune") {
@@ -172,6 +176,9 @@ std::string usageText() {
            "  --resolve CALL...                resolve each callsign to its DXCC entity, one line each:\n"
            "                                   call, entity prefix, matched prefix, name, WAZ, ITU,\n"
            "                                   distance km, short-path and long-path azimuth\n"
+           "  --update-country-file FILE|URL   convert a cty.dat country file (a file, or fetched from an\n"
+           "                                   http(s) address) and replace COUNTRY.DAT, kept as "
+           "COUNTRY.BAK\n"
            "  --tune \"SPOT LINE\"               tune the configured radio to the spot's frequency and mode\n"
            "  --search dx|ann|chat|talk [--call P] [--band MHZ] [--remark T] [--logger P] [--group P]\n"
            "                                   print the matching archive records, newest first\n" +

@@ -21,6 +21,7 @@ enum class RunMode {
     Tune,
     Search,
     Awards,
+    UpdateCountryFile,
     Replay,
     Headless
 };
@@ -37,6 +38,7 @@ struct CommandLine {
     std::filesystem::path storeFile;  // empty: the default store
     std::optional<double> clockStart; // seconds since 1970 UTC
     std::filesystem::path file;       // the file of the export or import
+    std::string countrySource;        // the cty.dat file or address of --update-country-file
     bool reg4 = false;
     std::vector<std::string> calls;     // of --resolve
     std::string spotLine;               // of --tune

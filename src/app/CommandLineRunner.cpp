@@ -5,6 +5,7 @@
 #include "AwardCommands.h"
 #include "Clock.h"
 #include "ConsoleNotifier.h"
+#include "CountryFileCommand.h"
 #include "CountryLineFormat.h"
 #include "CountryTable.h"
 #include "GreatCircle.h"
@@ -125,6 +126,15 @@ int runCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err
         if (line.mode == RunMode::Tune)
             return runTuneCommand(line.spotLine, store, settings, texts, out, err);
         return runSearchCommand(line.search, dataFolder, texts, out, err);
+    }
+
+    case RunMode::UpdateCountryFile: {
+        loadSettings(store, settings, dataFolder, err);
+        ConsoleNotifier notifier(err);
+        LanguageText texts;
+        if (!LoadLanguageFile(dataFolder, settings.Language, texts, notifier).ok)
+            return kExitFatal;
+        return runCountryFileUpdate(line.countrySource, dataFolder, texts, out, err);
     }
 
     case RunMode::Awards:

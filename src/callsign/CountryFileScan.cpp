@@ -40,4 +40,21 @@ std::optional<TCountryRec> CountryFileScan::ReadCountryLine() {
     return rec;
 }
 
+std::optional<TCountryRec> CountryFileScan::FindEntityByKey(std::string_view key) {
+    if (key.empty() || !in_.open(file_))
+        return std::nullopt;
+    std::string raw;
+    while (in_.readLine(raw, kWholeFileLimit)) {
+        const std::string_view line = countryLineView(raw, 0);
+        if (isCountryIndexLine(line) || isEmptyCountryLine(line))
+            continue;
+        if (TCountryRec rec = ReadCountryFields(line); rec.MainPrefix == key) {
+            in_.close();
+            return rec;
+        }
+    }
+    in_.close();
+    return std::nullopt;
+}
+
 } // namespace veluna

@@ -17,6 +17,7 @@ public:
 
     bool FindCountryBlock(std::string_view prefix, std::size_t lineLimit = 0) override;
     std::optional<TCountryRec> ReadCountryLine() override;
+    std::optional<TCountryRec> FindEntityByKey(std::string_view key) override;
 
     // Why the last search or read found nothing because the file could not be read; empty otherwise.
     const std::string& error() const { return in_.error(); }

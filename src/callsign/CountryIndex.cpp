@@ -91,6 +91,14 @@ std::optional<std::int32_t> CountryIndex::findBlock(std::string_view prefix, std
     return it->second;
 }
 
+std::optional<TCountryRec> CountryIndex::entity(std::string_view key) const {
+    for (const TCountryRec& rec : whole_.records) {
+        if (!key.empty() && rec.MainPrefix == key)
+            return rec;
+    }
+    return std::nullopt;
+}
+
 const TCountryRec& CountryIndex::record(std::int32_t n, std::size_t lineLimit) {
     return view(lineLimit).records.at(static_cast<std::size_t>(n));
 }

@@ -31,6 +31,8 @@ public:
     // index line has no data line after it); empty when no index line lists prefix. lineLimit as in
     // CountryLookup::FindCountryBlock.
     std::optional<std::int32_t> findBlock(std::string_view prefix, std::size_t lineLimit);
+    // The first data line whose main prefix is key.
+    std::optional<TCountryRec> entity(std::string_view key) const;
     // Data line number n of the file read with lineLimit.
     const TCountryRec& record(std::int32_t n, std::size_t lineLimit);
 

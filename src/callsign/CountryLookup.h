@@ -29,6 +29,11 @@ public:
     // matching index line that is neither an index line nor empty. Empty when there is none (not listed).
     virtual std::optional<TCountryRec> ReadCountryLine() = 0;
 
+    // The main data line (the first in file order) of the entity whose key is key: the text before the
+    // first blank of a data line. A key need not be listed in any index line: an entity whose key no
+    // callsign begins with is still found this way.
+    virtual std::optional<TCountryRec> FindEntityByKey(std::string_view key) = 0;
+
     // FindCountryBlock followed by ReadCountryLine: the entity that lists prefix, if any.
     std::optional<TCountryRec> lookUp(std::string_view prefix, std::size_t lineLimit = 0) {
         if (!FindCountryBlock(prefix, lineLimit))

@@ -62,6 +62,12 @@ bool CountryTable::FindCountryBlock(std::string_view prefix, std::size_t lineLim
     return found_.has_value();
 }
 
+std::optional<TCountryRec> CountryTable::FindEntityByKey(std::string_view key) {
+    if (!refreshed_)
+        refresh();
+    return index_.entity(key);
+}
+
 std::optional<TCountryRec> CountryTable::ReadCountryLine() {
     if (!found_ || *found_ == CountryIndex::kNoDataLine) {
         found_.reset();

@@ -22,6 +22,7 @@ public:
     void refresh() override;
     bool FindCountryBlock(std::string_view prefix, std::size_t lineLimit = 0) override;
     std::optional<TCountryRec> ReadCountryLine() override;
+    std::optional<TCountryRec> FindEntityByKey(std::string_view key) override;
 
     // The file could be read at the last refresh.
     bool loaded() const { return identity_.exists; }

@@ -72,7 +72,17 @@ PrefixResolver::PrefixResolver(CountryLookup& table, const TSettings& settings)
     : table_(table), settings_(settings) {}
 
 bool PrefixResolver::lookUp(std::string_view prefix) {
-    auto rec = table_.lookUp(prefix);
+    return take(table_.lookUp(prefix));
+}
+
+bool PrefixResolver::lookUpKey(std::string_view key) {
+    // An entity's key need not be one of its callsign prefixes (Peter I's 3Y0, Chesterfield's TX0): the
+    // rules that name an entity find it by its data line; a prefix that is no key is looked up as one.
+    auto rec = table_.FindEntityByKey(key);
+    return take(rec ? std::move(rec) : table_.lookUp(key));
+}
+
+bool PrefixResolver::take(std::optional<TCountryRec> rec) {
     if (!rec) {
         current_.WazZone = 0;
         return false;
@@ -87,7 +97,7 @@ bool PrefixResolver::lookUp(std::string_view prefix) {
 
 std::string PrefixResolver::special(std::string_view prefix) {
     matched_ = std::string(prefix);
-    lookUp(prefix);
+    lookUpKey(prefix);
     return std::string(prefix);
 }
 
@@ -131,7 +141,7 @@ std::string PrefixResolver::resolveEntity(std::string_view callsign) {
     for (const TDxccLink& link : settings_.DxccLinks) {
         if (link.Call == raw) {
             matched_ = trimRight(link.Prefix);
-            lookUp(matched_);
+            lookUpKey(matched_);
             return link.Prefix;
         }
     }

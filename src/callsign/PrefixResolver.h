@@ -45,6 +45,8 @@ public:
 
 private:
     bool lookUp(std::string_view prefix);
+    bool lookUpKey(std::string_view key);
+    bool take(std::optional<TCountryRec> rec);
     std::string special(std::string_view prefix);
     static std::string_view specialPrefix(std::string_view working);
 

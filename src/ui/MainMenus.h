@@ -36,6 +36,7 @@ struct MainMenus {
     QAction* iota = nullptr;
     QAction* updateIota = nullptr;
     QAction* updateLotw = nullptr;
+    QAction* updateCountryFile = nullptr;
     QAction* dxcc = nullptr;
     QAction* commands = nullptr;
     QAction* simulation = nullptr;

@@ -4,6 +4,7 @@
 #include "AwardWindows.h"
 #include "ConnectionLabel.h"
 #include "Connections.h"
+#include "CountryFileRefreshCommand.h"
 #include "DatabaseBackupCommand.h"
 #include "DxccWindow.h"
 #include "FileChooser.h"
@@ -254,6 +255,10 @@ void MainWindow::connectMenus() {
             exportDialog_ = new SettingsExportDialog(engine_->store(), *chooser_, lastFolder_, notifier_,
                                                      engine_->texts(), text_, this);
         exportDialog_->open();
+    });
+    connect(menus_.updateCountryFile, &QAction::triggered, this, [this] {
+        CountryFileRefreshCommand(*chooser_, lastFolder_, notifier_, engine_->texts())
+            .run(engine_->dataFolder(), engine_->parts().dxcc());
     });
     connect(menus_.about, &QAction::triggered, this, &MainWindow::openAbout);
     for (QAction* a : {menus_.options, menus_.optionsButton})

@@ -22,15 +22,30 @@ TEST(CommandLine, ParsesModesAndOptions) {
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},         {"--data"},
-        {"--clock", "noon"}, {"--export-settings"},
-        {"--reg4"},          {"--import-settings", "a.reg", "--export-settings", "b.reg"},
-        {"--resolve"},       {"--resolve", "--data", "/d"},
+        {"--bogus"},
+        {"--data"},
+        {"--clock", "noon"},
+        {"--export-settings"},
+        {"--reg4"},
+        {"--import-settings", "a.reg", "--export-settings", "b.reg"},
+        {"--resolve"},
+        {"--resolve", "--data", "/d"},
+        {"--update-country-file"},
+        {"--update-country-file", "cty.dat", "--resolve", "K1ABC"},
     };
     for (const auto& args : cases) {
         const auto r = parseCommandLine(args);
         EXPECT_FALSE(r.line) << args[0];
         EXPECT_FALSE(r.error.empty());
+    }
+}
+
+TEST(CommandLine, UpdateCountryFileTakesAFileOrAnAddress) {
+    for (const std::string source : {"cty.dat", "https://example.org/cty.dat"}) {
+        const auto r = parseCommandLine({"--data", "/d", "--update-country-file", source});
+        ASSERT_TRUE(r.line) << r.error;
+        EXPECT_EQ(r.line->mode, RunMode::UpdateCountryFile);
+        EXPECT_EQ(r.line->countrySource, source);
     }
 }
 

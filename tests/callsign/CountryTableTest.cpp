@@ -85,12 +85,42 @@ TYPED_TEST(CountryLookupTest, TheWindowReadsEightyBytesOfEachLine) {
     EXPECT_DOUBLE_EQ(cut->Longitude, 10.0);
 }
 
+TYPED_TEST(CountryLookupTest, FindsAnEntityByTheKeyOfItsDataLine) {
+    auto table = this->open(kQuirks);
+    struct Case {
+        const char* key;
+        const char* name; // empty: no entity has this key
+    };
+    const Case cases[] = {
+        {"K", "First-Block-For-K"},   // the first data line with the key
+        {"K2", "Second-Block-For-K"}, // no index line lists K2
+        {"NO", "Not-An-Index"},       // a data line with no index line of its own
+        {"YY", "Leading-Blanks"},
+        {"KH", ""}, // the start of a key is no key
+        {"XX", ""}, // listed, but no entity's key
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const auto found = table->FindEntityByKey(c.key);
+        if (*c.name == '\0') {
+            EXPECT_FALSE(found) << c.key;
+            continue;
+        }
+        ASSERT_TRUE(found) << c.key;
+        EXPECT_EQ(found->MainPrefix, c.key);
+        EXPECT_EQ(found->Name, c.name);
+    }
+    // A search by key leaves the index search as it was.
+    EXPECT_EQ(table->lookUp("XX")->MainPrefix, "K2");
+}
+
 TYPED_TEST(CountryLookupTest, AMissingFileListsNothing) {
     TempDir dir;
     auto table = this->open(dir / kCountryFileName);
     table->refresh();
     EXPECT_FALSE(table->FindCountryBlock("K"));
     EXPECT_FALSE(table->ReadCountryLine());
+    EXPECT_FALSE(table->FindEntityByKey("K"));
 }
 
 void writeCountryFile(const std::filesystem::path& file, const std::string& name) {

@@ -8,6 +8,7 @@
 #include "PrefixResolver.h"
 #include "TempDir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -112,6 +113,18 @@ void compareOn(const std::filesystem::path& file) {
             EXPECT_EQ(indexed.ReadCountryLine(), literal.ReadCountryLine()) << p;
         }
     }
+    // Every listed prefix taken as a key, and each data line's own key (the rules find entities so).
+    std::set<std::string> keys(prefixes.begin(), prefixes.end());
+    const std::string content = readBytes(file);
+    for (std::size_t start = 0; start < content.size();) {
+        const std::size_t end = std::min(content.find('\n', start), content.size());
+        const std::string line = content.substr(start, end - start);
+        if (!line.empty() && line[0] != '#')
+            keys.insert(std::string(countryMainPrefixField(line)));
+        start = end + 1;
+    }
+    for (const std::string& key : keys)
+        EXPECT_EQ(indexed.FindEntityByKey(key), literal.FindEntityByKey(key)) << key;
     const auto calls = callCorpus(prefixes);
     for (std::size_t i = 0; i < calls.size(); ++i) {
         // Suffix rejection is off for the clicked callsigns of the country information only.

@@ -1,9 +1,11 @@
 #include "PrefixResolver.h"
 #include "CountryTable.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 using namespace veluna;
+using namespace veluna::testing;
 
 namespace {
 
@@ -144,6 +146,53 @@ TEST_F(PrefixResolverTest, ASpecialPrefixTheTableLacksStillComesBack) {
     EXPECT_EQ(r.resolveEntity("VP6DX/D"), "VP6D");
     EXPECT_EQ(r.currentCountry().WazZone, 0);
     EXPECT_EQ(r.resolveEntity("W1ABC"), "9999");
+}
+
+TEST(PrefixResolverKeys, RulesAndLinksFindAnEntityWhoseKeyNoIndexLineListsForIt) {
+    // As the country file has it: TX0 and YU6 catch no callsign of their own entity, CE9 is a South Shetland
+    // prefix, Antarctica is listed by no prefix at all.
+    TempDir dir;
+    const auto file = dir / "COUNTRY.DAT";
+    writeBytes(file, "#\r\n"
+                     "CE9  Antarctica       74 13  0.0 -90.00   0.00\r\n"
+                     "#F#TX#\r\n"
+                     "F    France           27 14 -1.0  46.00   2.00\r\n"
+                     "#FK#\r\n"
+                     "FK   New-Caledonia    56 32 -11.0 -21.50 165.50\r\n"
+                     "#\r\n"
+                     "TX0  Chesterfield     56 30 -11.0 -19.87 158.32\r\n"
+                     "#CE9#VP8#\r\n"
+                     "VP8S South-Shetland   73 13  4.0 -62.08 -58.67\r\n"
+                     "#YU#YT#\r\n"
+                     "YU   Serbia           28 15 -1.0  44.00  21.00\r\n"
+                     "#4O#\r\n"
+                     "YU6  Montenegro       28 15 -1.0  42.50  19.28\r\n");
+    CountryTable table(file);
+    TSettings settings;
+    settings.DxccLinks = {{"W1XYZ       ", "YU6 "}};
+    struct KeyCase {
+        const char* call;
+        const char* entity;
+        const char* matched;
+        const char* name;
+        int waz;
+    };
+    const KeyCase cases[] = {
+        {"FK8AB/C", "TX0", "TX0", "Chesterfield", 30},
+        {"TX0AB", "F", "TX", "France", 14},
+        {"OP/ANT", "CE9", "CE9", "Antarctica", 13},
+        {"CE9AB", "VP8S", "CE9", "South-Shetland", 13},
+        {"YU6ABC", "YU", "YU", "Serbia", 15},
+        {"4O3A", "YU6", "4O", "Montenegro", 15},
+        {"W1XYZ       ", "YU6 ", "YU6", "Montenegro", 15},
+    };
+    for (const KeyCase& c : cases) {
+        PrefixResolver resolver(table, settings);
+        EXPECT_EQ(resolver.resolveEntity(c.call), c.entity) << c.call;
+        EXPECT_EQ(resolver.matchedPrefix(), c.matched) << c.call;
+        EXPECT_EQ(resolver.currentCountry().Name, c.name) << c.call;
+        EXPECT_EQ(resolver.currentCountry().WazZone, c.waz) << c.call;
+    }
 }
 
 } // namespace

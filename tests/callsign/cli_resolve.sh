@@ -48,6 +48,34 @@ expect DL1ABC/ANT CE9 CE9
 expect w1xyz K W
 [ "$(field W1ABC/MM 5)" = 0 ]
 
+# An entity's key that is another entity's prefix in the country file catches no callsign: each call
+# resolves to the entity whose prefix it begins with (call, entity, matched prefix, name); the entities
+# whose key it is are still reached through their own prefixes and the rules above.
+resolve YU6ABC 4O3A VP8GXY VP8OAB VP8SAB VP8WAB R1FAB TX0AB KH8SAB E50AB ZK2AB PY0PAB JD1MAB CE9AB \
+        FK8AB/C 3D2AB/R > out.txt
+while read -r call entity matched name; do
+    expect "$call" "$entity" "$matched"
+    [ "$(field "$call" 4)" = "$name" ] || { echo "$call: \"$(field "$call" 4)\", expected \"$name\""; exit 1; }
+done <<'CASES'
+YU6ABC  YU   YU  Serbia
+4O3A    YU6  4O  Montenegro
+VP8GXY  VP8  VP8 Falkland-Islands
+VP8OAB  VP8  VP8 Falkland-Islands
+VP8SAB  VP8  VP8 Falkland-Islands
+VP8WAB  VP8  VP8 Falkland-Islands
+R1FAB   UA   R   European-Russia
+TX0AB   F    TX  France
+KH8SAB  KH8  KH8 American-Samoa
+E50AB   E5   E5  South-Cook-Islands
+ZK2AB   ZL   ZK  New-Zealand
+PY0PAB  PY   PY  Brazil
+JD1MAB  JD1O JD1 Ogasawara
+CE9AB   VP8S CE9 South-Shetland-Islands
+FK8AB/C TX0  TX0 Chesterfield-Islands
+3D2AB/R 3D2R 3D2R Rotuma-Island
+CASES
+
+resolve W1ABC > out.txt
 # Distance and bearings from the default station (46.2 N, 6.1 E), with one decimal.
 grep -qP '^W1ABC\tK\tW\tUnited-States\t5\t8\t\d+\.\d\t\d+\.\d\t\d+\.\d$' out.txt
 

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 
 for run in 1 2; do
     python3 "$tool" --cty-dir "$fixtures" --keys "$fixtures/dxcc-keys.tsv" --version test \
-        --output "$work/COUNTRY.$run" --license "$work/LICENSE.$run"
+        --output "$work/COUNTRY.$run" --license "$work/LICENSE.$run" --entities "$work/ENTITIES.$run"
 done
 cmp "$work/COUNTRY.1" "$fixtures/COUNTRY.DAT.expected"
 cmp "$work/COUNTRY.1" "$work/COUNTRY.2"
@@ -24,15 +24,20 @@ assert lines[-1] == b"", "the file ends with CR LF"
 lines = [l.decode("ascii") for l in lines[:-1]]
 assert all(len(l) <= 80 and "\n" not in l for l in lines), "lines of at most 80 characters"
 block_of = {}
+keys = set()
 pending = []
 for line in lines:
     if line.startswith("#"):
-        pending += line.strip("#").split("#")
+        # An index line "#" lists nothing: the entity of the next data line is found by its key alone.
+        assert line == "#" or not pending or pending[-1] is not None, "an empty index line among others"
+        pending += [p for p in line.strip("#").split("#") if p] if line != "#" else [None]
         continue
     fields = line.split()
     assert len(fields) == 7, line
     assert len(fields[0]) <= 4 and len(fields[1]) <= 40, line
     assert pending, "a data line without index lines: " + line
+    keys.add(fields[0])
+    pending = [p for p in pending if p is not None]
     for prefix in pending:
         assert prefix not in block_of, prefix + " is listed twice"
         assert 1 <= len(prefix) <= 4, prefix
@@ -42,6 +47,7 @@ assert not pending, "index lines at the end of the file"
 specials = ["3D2", "3D2C", "3D2R", "FK", "TX0", "FR", "FR/G", "FR/J", "FR/T", "KG4", "K", "SV/A", "VK9C",
             "VK9L", "VK9M", "VK9N", "VK9W", "VK9X", "VP6", "VP6D", "CE9"]
 for prefix in specials:
-    assert block_of.get(prefix) == prefix, prefix + " is not listed in its own entity's block"
+    # The resolver's own rules find these entities by their key, whether an index line lists it or not.
+    assert prefix in keys, prefix + " has no data line"
 PY
 echo "ok"

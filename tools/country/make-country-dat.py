@@ -18,10 +18,16 @@ What the tool makes of the country file:
   * prefixes whose zones or position differ from the entity's (the `(cq)` and `[itu]` overrides, and the
     `*` entries) get a block of their own after the entity's main block, with the same main prefix and name,
     so that a spotter's WAZ zone and the distance come out right;
-  * the entity's key is always listed in its main block; a prefix equal to another entity's key is left to
-    that entity;
+  * the entity's key is listed in its main block when the country file gives it to the entity (and only
+    then: a key such as Montenegro's YU6 that the country file gives to another entity catches nothing); a
+    prefix the country file gives to two entities is left to the one whose key it is;
   * names become one word; longitudes are turned to east positive; the UTC offset already has the table's
     sense (local time = UTC - offset).
+
+The program has the same conversion (src/callsign/CountryFileConverter) for the country refresh. It reads
+cty.dat only; what that file does not say (each primary prefix's key, the names of cty.csv) it takes from
+tools/country/country-entities.tsv, which this tool writes too. Its tests check that both give the same
+bytes.
 
 Usage: make-country-dat.py [--deb FILE | --cty-dir DIR] [--output FILE] [--license FILE] [--check]
 """
@@ -106,6 +112,7 @@ def load_entities(cty_dir, entity_keys):
 
     entities = {}  # ADIF number -> entity
     subsidiaries = []  # the `*` rows, added once every entity is known
+    program_table = []  # primary prefix, key, name where cty.dat's differs: what the program's converter needs
     for row in rows:
         if len(row) != 10:
             sys.exit(f"make-country-dat: cty.csv row with {len(row)} fields: {row[:3]}")
@@ -116,7 +123,7 @@ def load_entities(cty_dir, entity_keys):
         place = {"cq": int(cq), "itu": int(itu), "lat": lat, "lon": lon, "utc": utc}
         entries = prefixes.strip().rstrip(";").split()
         if primary.startswith("*"):
-            subsidiaries.append((int(number), place, entries))
+            subsidiaries.append((primary, int(number), place, entries))
             continue
         key = entity_keys.get(int(number), primary)
         if key.startswith("*"):
@@ -124,11 +131,14 @@ def load_entities(cty_dir, entity_keys):
         entities[int(number)] = {"key": key, "name": one_word(ENTITY_NAMES.get(int(number), name)), "place": place, "groups": {},
                                  "order": []}
         add_prefixes(entities[int(number)], place, entries)
-    for number, place, entries in subsidiaries:
+        named = ENTITY_NAMES.get(int(number), name)
+        program_table.append((primary, key, named if named != header[0] else ""))
+    for primary, number, place, entries in subsidiaries:
         if number not in entities:
             sys.exit(f"make-country-dat: no entity {number} for a `*` entry")
         add_prefixes(entities[number], place, entries)
-    return list(entities.values())
+        program_table.append((primary, entities[number]["key"], ""))
+    return list(entities.values()), program_table
 
 
 def add_prefixes(entity, place, entries):
@@ -172,28 +182,41 @@ def build(entities):
     keys = {e["key"] for e in entities}
     if len(keys) != len(entities):
         sys.exit("make-country-dat: two entities share a key")
+    # The prefixes the country file gives each entity, whatever their zones.
+    own = {e["key"]: {p for group in e["groups"].values() for p in group} for e in entities}
     lines, listed = [], {}
     for entity in sorted(entities, key=lambda e: e["key"].encode("ascii")):
+        key = entity["key"]
         main = (entity["place"]["cq"], entity["place"]["itu"], entity["place"]["lat"],
                 entity["place"]["lon"], entity["place"]["utc"])
         groups = [main] + [g for g in entity["order"] if g != main]
         for number, group in enumerate(groups):
-            prefixes = [entity["key"]] if number == 0 else []
+            # The key is looked up only when it is one of the entity's own prefixes: Montenegro's key YU6 is
+            # a Serbian prefix and must not catch YU6 callsigns.
+            prefixes = [key] if number == 0 and key in own[key] else []
             for prefix in entity["groups"].get(group, []):
-                # Another entity's key belongs to that entity (CE9 is Antarctica, not the South Shetlands).
-                if prefix in prefixes or (prefix in keys and prefix != entity["key"]) or \
-                        (prefix == entity["key"] and number > 0):
+                # A prefix the country file gives to two entities belongs to the one whose key it is (CE9 is
+                # Antarctica, not the South Shetlands).
+                if prefix in prefixes or (prefix in keys and prefix != key and prefix in own[prefix]) or \
+                        (prefix == key and number > 0):
                     continue
                 prefixes.append(prefix)
-            if not prefixes:
+            if not prefixes and number > 0:
                 continue
             for prefix in prefixes:
                 if prefix in listed:
-                    sys.exit(f"make-country-dat: {prefix} listed for {listed[prefix]} and {entity['key']}")
-                listed[prefix] = entity["key"]
+                    sys.exit(f"make-country-dat: {prefix} listed for {listed[prefix]} and {key}")
+                listed[prefix] = key
             lines.extend(index_lines(prefixes))
             lines.append(data_line(entity, group))
     return "".join(line + "\r\n" for line in lines).encode("ascii")
+
+
+def entity_table(rows):
+    """What cty.dat does not say itself, for the program's own conversion: each primary prefix's key, and the
+    name where the table's differs from cty.dat's."""
+    lines = ["primary\tkey\tname"] + [f"{primary}\t{key}\t{name}" for primary, key, name in rows]
+    return "".join(line + "\n" for line in lines).encode("ascii")
 
 
 LICENSE_TEXT = """COUNTRY.DAT is made by tools/country/make-country-dat.py from the country files cty.csv and
@@ -252,6 +275,8 @@ def main():
                         help="the DXCC number table (ADIF number, entity key, deleted flag)")
     parser.add_argument("--output", default=os.path.join(data, "COUNTRY.DAT"))
     parser.add_argument("--license", default=os.path.join(data, "COUNTRY.LICENSE"))
+    parser.add_argument("--entities", default=os.path.join(here, "country-entities.tsv"),
+                        help="the table the program converts cty.dat with (empty: not written)")
     parser.add_argument("--check", action="store_true",
                         help="compare with the files in place instead of writing them")
     args = parser.parse_args()
@@ -264,10 +289,13 @@ def main():
                                                                                    "make-country-dat")
             cty_dir = os.path.join(debian_package.unpack(deb, workdir), "usr", "share", "hamradio-files")
             version = debian_package.version(deb)
-        table = build(load_entities(cty_dir, read_entity_keys(args.keys)))
+        entities, program_table = load_entities(cty_dir, read_entity_keys(args.keys))
+        table = build(entities)
     notice = LICENSE_TEXT.format(version=version).replace("\n", "\r\n").encode("ascii")
     ok = write_or_check(args.output, table, args.check)
     ok = write_or_check(args.license, notice, args.check) and ok
+    if args.entities:
+        ok = write_or_check(args.entities, entity_table(program_table), args.check) and ok
     return 0 if ok else 1
 
 

@@ -1,0 +1,45 @@
+#pragma once
+
+// The refresh of the country table from a newer public country file (cty.dat): converted in the program,
+// COUNTRY.DAT is replaced at once (the previous file kept as COUNTRY.BAK) only when the input reads as a
+// whole country file; then the DXCC database is checked against the new table as at start-up. Input that is
+// refused changes nothing.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veluna {
+
+class DxccDatabase;
+class LanguageText;
+class UserNotifier;
+
+struct CountryFileUpdateResult {
+    bool replaced = false;
+    std::string error; // why nothing changed
+    int entities = 0;  // in the new table
+    int previousEntities = 0;
+    std::vector<std::string> missing; // DXCC entities the new table lacks (reported by the prefix check)
+};
+
+class CountryFileUpdate {
+public:
+    // A country file with fewer entities than this share of the table in place is taken for a cut one.
+    static constexpr double kLeastShareOfEntities = 0.9;
+
+    CountryFileUpdate(std::filesystem::path dataFolder, DxccDatabase& dxcc, const LanguageText& texts,
+                      UserNotifier& notifier);
+
+    CountryFileUpdateResult apply(std::string_view countryFile);
+
+private:
+    std::filesystem::path dataFolder_;
+    DxccDatabase& dxcc_;
+    const LanguageText& texts_;
+    UserNotifier& notifier_;
+};
+
+} // namespace veluna

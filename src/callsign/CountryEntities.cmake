@@ -1,0 +1,20 @@
+# Writes the table the program converts cty.dat with (tools/country/country-entities.tsv: primary prefix,
+# entity key, name where it is not cty.dat's) as C++ initialisers.
+#   cmake -DIN=country-entities.tsv -DOUT=CountryEntities.inc -P CountryEntities.cmake
+file(STRINGS ${IN} lines)
+set(out "// Generated from tools/country/country-entities.tsv by src/callsign/CountryEntities.cmake; do not edit.\n")
+set(count 0)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^([^\t\"\\\\]+)\t([A-Z0-9/]+)\t([^\t\"\\\\]*)$")
+        string(APPEND out "{\"${CMAKE_MATCH_1}\", {\"${CMAKE_MATCH_2}\", \"${CMAKE_MATCH_3}\"}},\n")
+        math(EXPR count "${count} + 1")
+    elseif(NOT line MATCHES "^primary\tkey\tname$")
+        message(FATAL_ERROR "${IN}: unexpected line \"${line}\"")
+    endif()
+endforeach()
+if(count EQUAL 0)
+    message(FATAL_ERROR "${IN}: no entries")
+endif()
+file(WRITE ${OUT}.tmp "${out}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.tmp)

@@ -10,6 +10,7 @@
 #include "LanguageText.h"
 #include "NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,9 +19,15 @@ using namespace veluna::fuzz;
 
 namespace {
 
-// Width and precision are at most 64 each; the largest number has 309 digits before its point, a separator
-// for every three of them, a sign and an exponent.
+// What one conversion may add to the format's length: width and precision are at most 64 each; the largest
+// number has 309 digits before its point, a separator for every three of them, a sign and an exponent. A
+// format may show the number more than once ("%0:n ... %0:n"), so the bound grows with its conversions.
 constexpr std::size_t kLongestAddition = 64 + 64 + 309 + 103 + 16;
+
+std::size_t longestText(std::string_view format) {
+    return format.size() +
+           static_cast<std::size_t>(std::count(format.begin(), format.end(), '%')) * kLongestAddition;
+}
 
 const double kNumbers[] = {0.0,
                            -1.0,
@@ -52,12 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const double value : kNumbers)
             for (const char* separator : {",", "", "\xA0"})
                 if (const auto text = formatWithNumber(format, value, separator))
-                    require(text->size() <= format.size() + kLongestAddition, "format made a huge text");
+                    require(text->size() <= longestText(format), "format made a huge text");
         table.set(171, format);
         for (const long long count : kCounts) {
             const std::string label = table.lotwCountText(count);
-            require(label.size() <= LanguageText::capacity(171) + kLongestAddition,
-                    "count label out of bounds");
+            require(label.size() <= longestText(table[171]), "count label out of bounds");
         }
     }
     return 0;

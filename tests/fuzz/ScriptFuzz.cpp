@@ -25,9 +25,11 @@ bool containsNoCase(std::string_view text, std::string_view part) {
 }
 
 // The TX texts that answer a password prompt: those after an RX line whose text holds "assword", with no
-// other RX line between. Only texts that occur nowhere else (not in another line, not in the node's bytes)
-// and that are not commands can be looked for in the terminals.
-std::vector<std::string> passwordAnswers(const std::string& script, std::string_view node) {
+// other RX line between. Only texts that occur nowhere else (not in another line, not in the node's bytes,
+// not in the notice of a text not received, which quotes an RX line) and that are not commands can be
+// looked for in the terminals.
+std::vector<std::string> passwordAnswers(const std::string& script, std::string_view node,
+                                         const std::string& notReceived) {
     const std::vector<std::string> lines = splitLines(script);
     std::vector<std::string> answers;
     bool prompt = false;
@@ -41,7 +43,9 @@ std::vector<std::string> passwordAnswers(const std::string& script, std::string_
             continue;
         bool elsewhere = false;
         for (std::size_t j = 0; j < lines.size() && !elsewhere; ++j)
-            elsewhere = j != i && lines[j].find(l.text) != std::string::npos;
+            elsewhere = j != i &&
+                        (lines[j].find(l.text) != std::string::npos ||
+                         (notReceived + classifyScriptLine(lines[j]).text).find(l.text) != std::string::npos);
         if (!elsewhere)
             answers.push_back(l.text);
     }
@@ -88,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     require(rig.waiter.delays <= 100 * waits, "waited longer than the RX lines allow");
 
-    for (const std::string& answer : passwordAnswers(script, node))
+    for (const std::string& answer : passwordAnswers(script, node, rig.texts[142] + ": "))
         for (int n = 1; n <= 4; ++n)
             for (const std::string& row : rig.rowsOf(n))
                 require(row.find(answer) == std::string::npos, "a password answer shown in a terminal");

@@ -27,9 +27,9 @@ RULE_PREFIXES = ("3D2", "FK", "FR", "KG4", "VK9K", "VP6")
 
 
 def converter():
-    spec = importlib.util.spec_from_file_location("make_country_dat", os.path.join(HERE, "make-country-dat.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("make_country_dat", os.path.join(HERE, "make-country-dat.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -30,7 +30,7 @@ std::string readCountryFileSource(const std::string& source, std::string* error)
         }
         return content.value_or(std::string());
     }
-    // The body goes to a fresh folder of its own, so that any file counts as larger than the one there.
+    // The body goes to a fresh folder of its own.
     std::string pattern = (std::filesystem::temp_directory_path() / "veluna-cty-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         *error = "no temporary folder for the download";
@@ -39,6 +39,7 @@ std::string readCountryFileSource(const std::string& source, std::string* error)
     const std::filesystem::path folder = pattern;
     DownloadOptions options;
     options.maxBytes = CountryFileConverter::kMaxInput;
+    options.onlyWhenLarger = false;
     std::string content;
     if (DownloadIfLarger(source, folder / "cty.dat", options) == kDownloaded) {
         if (auto body = readWholeFile(folder / "cty.dat", error))

@@ -87,12 +87,13 @@ void HttpFileDownload::headerArrived() {
         return;
     }
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    remoteSize_ = length.isValid() ? length.toLongLong() : 0;
-    if (static_cast<std::uintmax_t>(std::max<std::int64_t>(remoteSize_, 0)) <= localSize(target_)) {
+    remoteSize_ = length.isValid() ? length.toLongLong() : -1;
+    if (options_.onlyWhenLarger &&
+        static_cast<std::uintmax_t>(std::max<std::int64_t>(remoteSize_, 0)) <= localSize(target_)) {
         conclude(kNotLarger);
         return;
     }
-    if (static_cast<std::size_t>(remoteSize_) > options_.maxBytes) {
+    if (remoteSize_ > 0 && static_cast<std::uintmax_t>(remoteSize_) > options_.maxBytes) {
         conclude(kDownloadFailed);
         return;
     }
@@ -129,7 +130,7 @@ void HttpFileDownload::replyFinished() {
     bodyArrived();
     if (done_)
         return;
-    if (static_cast<std::int64_t>(body_.size()) != remoteSize_) {
+    if (remoteSize_ >= 0 && static_cast<std::int64_t>(body_.size()) != remoteSize_) {
         conclude(kDownloadFailed); // broken off: the old file stays
         return;
     }

@@ -30,6 +30,9 @@ struct DownloadOptions {
     std::chrono::milliseconds stallTimeout{30000};
     // A larger body is refused: the LoTW list of 100000 callsigns takes about 1.5 MB.
     std::size_t maxBytes = 64u << 20;
+    // false: the file is fetched whatever its size and the local one's; a body whose length the server did
+    // not announce is taken as it ends (its content must show itself whole).
+    bool onlyWhenLarger = true;
 };
 
 // One download that runs on the event loop while the caller goes on: start() returns at once, progress is
@@ -37,7 +40,7 @@ struct DownloadOptions {
 // start() or cancel()). The object must outlive that report: the end callback may not destroy it.
 class HttpFileDownload {
 public:
-    // received bytes of the body, and its announced length.
+    // received bytes of the body, and its announced length (-1 when the server did not say).
     using Progress = std::function<void(std::int64_t received, std::int64_t total)>;
     using Finished = std::function<void(DownloadResult)>;
 

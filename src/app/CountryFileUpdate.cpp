@@ -14,28 +14,42 @@ CountryFileUpdate::CountryFileUpdate(std::filesystem::path dataFolder, DxccDatab
     : dataFolder_(std::move(dataFolder)), dxcc_(dxcc), texts_(texts), notifier_(notifier) {}
 
 CountryFileUpdateResult CountryFileUpdate::apply(std::string_view countryFile) {
-    CountryFileUpdateResult result;
-    const CountryFileConversion conversion =
-        CountryFileConverter(builtInCountryFileEntries()).convert(countryFile);
+    return install(prepare(countryFile, dataFolder_));
+}
+
+CountryFilePreparation CountryFileUpdate::prepare(std::string_view countryFile,
+                                                  const std::filesystem::path& dataFolder) {
+    CountryFilePreparation prepared;
+    CountryFileConversion conversion = CountryFileConverter(builtInCountryFileEntries()).convert(countryFile);
     if (!conversion.ok) {
-        result.error = "not a whole country file: " + conversion.error;
-        return result;
+        prepared.error = "not a whole country file: " + conversion.error;
+        return prepared;
     }
-    result.entities = conversion.entities;
-
-    const std::filesystem::path table = dataFolder_ / kCountryFileName;
+    prepared.entities = conversion.entities;
     CountryPrefixList previous;
-    if (previous.LoadCountryPrefixes(table))
-        result.previousEntities = static_cast<int>(previous.count());
-    if (result.entities < kLeastShareOfEntities * result.previousEntities) {
-        result.error = "the country file holds " + std::to_string(result.entities) +
-                       " entities, the table in use " + std::to_string(result.previousEntities) +
-                       ": it looks cut short";
+    if (previous.LoadCountryPrefixes(dataFolder / kCountryFileName))
+        prepared.previousEntities = static_cast<int>(previous.count());
+    if (prepared.entities < kLeastShareOfEntities * prepared.previousEntities) {
+        prepared.error = "the country file holds " + std::to_string(prepared.entities) +
+                         " entities, the table in use " + std::to_string(prepared.previousEntities) +
+                         ": it looks cut short";
+        return prepared;
+    }
+    prepared.table = std::move(conversion.table);
+    return prepared;
+}
+
+CountryFileUpdateResult CountryFileUpdate::install(const CountryFilePreparation& prepared) {
+    CountryFileUpdateResult result;
+    result.entities = prepared.entities;
+    result.previousEntities = prepared.previousEntities;
+    if (prepared.table.empty()) {
+        result.error = prepared.error.empty() ? "nothing was converted" : prepared.error;
         return result;
     }
-
+    const std::filesystem::path table = dataFolder_ / kCountryFileName;
     std::string error;
-    if (!writeFileAtomically(table, conversion.table, &error, dataFolder_ / "COUNTRY.BAK")) {
+    if (!writeFileAtomically(table, prepared.table, &error, dataFolder_ / "COUNTRY.BAK")) {
         result.error = error;
         return result;
     }

@@ -4,6 +4,10 @@
 // COUNTRY.DAT is replaced at once (the previous file kept as COUNTRY.BAK) only when the input reads as a
 // whole country file; then the DXCC database is checked against the new table as at start-up. Input that is
 // refused changes nothing.
+//
+// The work comes in two steps: prepare() converts the text and judges it against the table in place, and
+// touches nothing but COUNTRY.DAT's reading, so a window may run it on a worker thread; install() writes the
+// new table and checks the DXCC database, on the thread of the database and the notifier.
 
 #include <cstddef>
 #include <filesystem>
@@ -25,6 +29,14 @@ struct CountryFileUpdateResult {
     std::vector<std::string> missing; // DXCC entities the new table lacks (reported by the prefix check)
 };
 
+// A converted country file, judged and ready to be installed (or the reason it may not be).
+struct CountryFilePreparation {
+    std::string table; // the bytes of the new COUNTRY.DAT; empty when refused
+    std::string error;
+    int entities = 0;
+    int previousEntities = 0;
+};
+
 class CountryFileUpdate {
 public:
     // A country file with fewer entities than this share of the table in place is taken for a cut one.
@@ -33,7 +45,12 @@ public:
     CountryFileUpdate(std::filesystem::path dataFolder, DxccDatabase& dxcc, const LanguageText& texts,
                       UserNotifier& notifier);
 
+    // prepare() then install().
     CountryFileUpdateResult apply(std::string_view countryFile);
+
+    static CountryFilePreparation prepare(std::string_view countryFile,
+                                          const std::filesystem::path& dataFolder);
+    CountryFileUpdateResult install(const CountryFilePreparation& prepared);
 
 private:
     std::filesystem::path dataFolder_;

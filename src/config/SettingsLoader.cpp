@@ -301,6 +301,9 @@ void LoadSettings(SettingsStore& store, TSettings& s, const LoadEnvironment& env
     if (!key->valueExists("VELUNAsite"))
         key->writeString("VELUNAsite", d.VELUNAsite);
     s.VELUNAsite = r.text("VELUNAsite");
+    if (!key->valueExists("CountryFileAddress"))
+        key->writeString("CountryFileAddress", d.CountryFileAddress);
+    s.CountryFileAddress = r.text("CountryFileAddress");
 
     loadCat(r, s);
     // A pass that failed part way (a damaged page, a full disk) keeps nothing; the operator hears why.

@@ -240,6 +240,10 @@ void SaveIotaLast(SettingsStore& store, const TSettings& s) {
     });
 }
 
+void SaveCountryFileAddress(SettingsStore& store, const TSettings& s) {
+    withKey(store, [&](SettingsKey& k) { k.writeString("CountryFileAddress", s.CountryFileAddress); });
+}
+
 std::string normaliseSite(const std::string& text) {
     std::string site = trim(text);
     if (site.size() >= 7 && equalsNoCase(std::string_view(site).substr(0, 7), "HTTP://"))

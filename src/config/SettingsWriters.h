@@ -36,6 +36,8 @@ void SaveAllOptionGroups(SettingsStore& store, TSettings& s);
 void SaveWindowState(SettingsStore& store, TSettings& s, int screenWidth, int screenHeight);
 
 void SaveIotaLast(SettingsStore& store, const TSettings& s);
+// The address the country file is fetched from, once a refresh from it has worked.
+void SaveCountryFileAddress(SettingsStore& store, const TSettings& s);
 
 // The update site as it is stored: trimmed, without a leading "http://" in any case and one trailing "/" or
 // "\".

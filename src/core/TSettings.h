@@ -153,6 +153,8 @@ struct TSettings {
     std::int32_t ScriptRXtimer = 10;
     std::array<std::string, 9> Shortcut = {"SH/DX", "SH/WWV"}; // Shortcut1 .. Shortcut9, 80 bytes each
     std::string VELUNAsite = "veluna.invalid"; // no update server yet: a name that never resolves
+    // Where Tools > Update country file from the Internet fetches the public country file (cty.dat).
+    std::string CountryFileAddress = "https://www.country-files.com/cty/cty.dat";
 
     // Spot filtering and windows
     bool DXCC = true;

@@ -1,7 +1,7 @@
 #include "MainMenus.h"
 
 #include "ByteText.h"
-#include "CountryFileRefreshCommand.h"
+#include "CountryFileRefreshWindow.h"
 #include "TSettings.h"
 
 #include <QAction>
@@ -133,7 +133,10 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     tools->addSeparator();
     m.updateIota = b.entry(tools, "updateIota", 19, {}, true);
     m.updateLotw = b.entry(tools, "updateLotw", 20, {}, true);
-    m.updateCountryFile = b.entry(tools, "updateCountryFile", CountryFileRefreshCommand::kTitle, {}, true);
+    m.updateCountryFile =
+        b.entry(tools, "updateCountryFile", CountryFileRefreshWindow::kFromFileTitle, {}, true);
+    m.updateCountryFileFromAddress =
+        b.entry(tools, "updateCountryFileFromAddress", CountryFileRefreshWindow::kFromAddressTitle, {}, true);
     tools->addSeparator();
     m.adifDxcc = b.entry(tools, "adifDxcc", Caption(22, " (DXCC)"), {}, true);
     m.adifIota = b.entry(tools, "adifIota", Caption(22, " (IOTA)"), {}, true);

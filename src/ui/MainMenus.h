@@ -37,6 +37,7 @@ struct MainMenus {
     QAction* updateIota = nullptr;
     QAction* updateLotw = nullptr;
     QAction* updateCountryFile = nullptr;
+    QAction* updateCountryFileFromAddress = nullptr;
     QAction* dxcc = nullptr;
     QAction* commands = nullptr;
     QAction* simulation = nullptr;

@@ -4,22 +4,18 @@
 #include "AwardWindows.h"
 #include "ConnectionLabel.h"
 #include "Connections.h"
-#include "CountryFileRefreshCommand.h"
-#include "DatabaseBackupCommand.h"
+#include "DataToolsCommands.h"
 #include "DxccWindow.h"
 #include "FileChooser.h"
 #include "FileCommands.h"
 #include "FontMapping.h"
-#include "ImportCommands.h"
 #include "IotaEditing.h"
 #include "IotaWindow.h"
 #include "LastSpotContext.h"
 #include "LotwCheckPanel.h"
-#include "LotwUpdateWindow.h"
 #include "OptionsDialog.h"
 #include "OptionsPage.h"
 #include "RowColors.h"
-#include "SettingsExportDialog.h"
 #include "ShortcutPicker.h"
 #include "SpotClick.h"
 #include "SpotSimulator.h"
@@ -107,8 +103,9 @@ std::optional<std::string> MainWindow::startUp() {
         FileCommandHooks{[this] { return shownView(); }, [this] { return currentTerminal_; },
                          [this](const QString& text) { status_[2]->setText(text); },
                          [this](QWidget& w) { placeOverMainWindow(w, *this); }});
-    imports_ =
-        std::make_unique<ImportCommands>(*engine_, text_, notifier_, *chooser_, *awards_, lastFolder_, this);
+    dataTools_ = std::make_unique<DataToolsCommands>(*engine_, text_, notifier_, *chooser_, *awards_,
+                                                     lastFolder_, this);
+    dataTools_->onLotwListReloaded([this] { lotwListReloaded(); });
     options_ = new OptionsDialog(*engine_, text_, notifier_, this);
     options_->fillOptionControls();
     connect(options_, &OptionsDialog::optionsConfirmed, this, &MainWindow::applyOptions);
@@ -178,10 +175,7 @@ void MainWindow::retranslate() {
         picker_->retranslate();
     if (simulator_)
         simulator_->retranslate();
-    if (lotwUpdate_)
-        lotwUpdate_->retranslate();
-    if (exportDialog_)
-        exportDialog_->retranslate();
+    dataTools_->retranslate();
     awards_->retranslate();
 }
 
@@ -237,29 +231,10 @@ void MainWindow::connectMenus() {
     }
     connect(menus_.commands, &QAction::triggered, this, &MainWindow::openShortcutPicker);
     connect(menus_.dxcc, &QAction::triggered, this, &MainWindow::openDxccWindow);
-    connect(menus_.saveDatabases, &QAction::triggered, this, [this] {
-        DatabaseBackupCommand(*chooser_, lastFolder_, notifier_, engine_->texts(), text_)
-            .run(engine_->dataFolder());
-    });
-    connect(menus_.adifDxcc, &QAction::triggered, this,
-            [this] { imports_->importAdif(AwardDatabase::Dxcc); });
-    connect(menus_.adifIota, &QAction::triggered, this,
-            [this] { imports_->importAdif(AwardDatabase::Iota); });
-    connect(menus_.lotwReport, &QAction::triggered, this, [this] { imports_->importLotwReport(); });
+    dataTools_->connectEntries(menus_);
     connect(menus_.simulation, &QAction::triggered, this, &MainWindow::openSimulator);
     connect(menus_.iota, &QAction::triggered, this, &MainWindow::openIotaWindow);
     connect(menus_.updateIota, &QAction::triggered, this, &MainWindow::updateIotaDatabase);
-    connect(menus_.updateLotw, &QAction::triggered, this, &MainWindow::updateLotwList);
-    connect(menus_.exportSettings, &QAction::triggered, this, [this] {
-        if (!exportDialog_)
-            exportDialog_ = new SettingsExportDialog(engine_->store(), *chooser_, lastFolder_, notifier_,
-                                                     engine_->texts(), text_, this);
-        exportDialog_->open();
-    });
-    connect(menus_.updateCountryFile, &QAction::triggered, this, [this] {
-        CountryFileRefreshCommand(*chooser_, lastFolder_, notifier_, engine_->texts())
-            .run(engine_->dataFolder(), engine_->parts().dxcc());
-    });
     connect(menus_.about, &QAction::triggered, this, &MainWindow::openAbout);
     for (QAction* a : {menus_.options, menus_.optionsButton})
         connect(a, &QAction::triggered, this, [this] { openOptions(); });
@@ -506,16 +481,6 @@ DxccWindow* MainWindow::dxccWindow() const {
 
 void MainWindow::openIotaWindow() {
     awards_->openIota(IotaEditing::openingRecord(engine_->parts().iotaLast(), runMode_ == 'A'));
-}
-
-void MainWindow::updateLotwList() {
-    if (!lotwUpdate_) {
-        lotwUpdate_ =
-            new LotwUpdateWindow(engine_->settings(), engine_->dataFolder(), engine_->parts().lotwUsers(),
-                                 notifier_, engine_->texts(), text_, this);
-        lotwUpdate_->onListReloaded([this] { lotwListReloaded(); });
-    }
-    lotwUpdate_->start();
 }
 
 void MainWindow::lotwListReloaded() {

@@ -31,12 +31,10 @@ class AwardWindows;
 class DxccWindow;
 class FileChooser;
 class FileCommands;
-class ImportCommands;
+class DataToolsCommands;
 class IotaWindow;
 class LotwCheckPanel;
-class LotwUpdateWindow;
 class OptionsDialog;
-class SettingsExportDialog;
 class ShortcutPicker;
 class SpotSimulator;
 class StatusBarClock;
@@ -65,8 +63,7 @@ public:
     void openIotaWindow();
     IotaWindow* iotaWindow() const;
     // The download of the LoTW list, its window made when first used; null until then.
-    void updateLotwList();
-    LotwUpdateWindow* lotwUpdateWindow() const { return lotwUpdate_; }
+    DataToolsCommands& dataTools() { return *dataTools_; }
     // The DXCC window, created the first time it opens, shown on the last spot of the shown view.
     void openDxccWindow();
     DxccWindow* dxccWindow() const;
@@ -149,14 +146,12 @@ private:
     std::array<QLineEdit*, 4> inputs_{};
     QStackedWidget* stack_ = nullptr;
     LotwCheckPanel* lotwPanel_ = nullptr;
-    LotwUpdateWindow* lotwUpdate_ = nullptr;
-    SettingsExportDialog* exportDialog_ = nullptr;
     QLineEdit* lotwField_ = nullptr;
     std::array<QLabel*, 3> status_{};
     MainMenus menus_;
     std::unique_ptr<FileChooser> chooser_;
     std::unique_ptr<FileCommands> files_;
-    std::unique_ptr<ImportCommands> imports_;
+    std::unique_ptr<DataToolsCommands> dataTools_;
     std::filesystem::path lastFolder_; // of the last file chosen in a file dialog of the window
     StatusBarClock* clock_ = nullptr;
     char runMode_ = 'M';

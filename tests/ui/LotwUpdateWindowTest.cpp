@@ -2,6 +2,7 @@
 
 #include "LotwUpdateWindow.h"
 #include "ByteText.h"
+#include "DataToolsCommands.h"
 #include "HttpListServer.h"
 #include "LanguageText.h"
 #include "LotwCheckPanel.h"
@@ -201,7 +202,7 @@ TEST_F(LotwUpdateEntryTest, TheToolsEntryFetchesTheListAndShowsTheNewCount) {
     ASSERT_TRUE(entry->isEnabled());
     MessageBoxWatcher boxes;
     entry->trigger();
-    ASSERT_NE(window->lotwUpdateWindow(), nullptr);
+    ASSERT_NE(window->dataTools().lotwUpdateWindow(), nullptr);
     ASSERT_TRUE(serveUntil([&] { return !boxes.texts.isEmpty(); }));
     EXPECT_EQ(boxes.texts, QStringList{"The LoTW user list has been updated."});
     EXPECT_EQ(window->engine().parts().lotwUsers().count(), 5u);

@@ -10,19 +10,20 @@
 #include "ImportCommands.h"
 #include "ImportProgressWindow.h"
 #include "MainWindow.h"
+#include "PacedFeed.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 
 using namespace veluna;
+using veluna::bench::PacedFeed;
+using veluna::bench::TimedApplication;
 
 namespace {
 
@@ -40,38 +41,6 @@ public:
 
 private:
     std::filesystem::path file_;
-};
-
-// Times every event the loop dispatches while the import runs, to find what holds it.
-class TimedApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        const int depth = depth_++;
-        const int type = event->type();
-        QElapsedTimer t;
-        t.start();
-        const std::clock_t cpu = std::clock();
-        const bool r = QApplication::notify(receiver, event);
-        const qint64 ns = t.nsecsElapsed();
-        const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
-        --depth_;
-        // The import's window runs its own loop inside the timer event that started it: its events come
-        // one level down.
-        if (timing && depth == 1 && ns > longest) {
-            longest = ns;
-            longestWhat = QString::fromLatin1(receiver->metaObject()->className()) + "/" +
-                          receiver->objectName() + " event " + QString::number(type) + ", " +
-                          QString::number(cpuMs) + " ms of processor time";
-        }
-        return r;
-    }
-    bool timing = false;
-    qint64 longest = 0;
-    QString longestWhat;
-
-private:
-    int depth_ = 0;
 };
 
 std::string field(const std::string& name, const std::string& value) {
@@ -109,12 +78,13 @@ int main(int argc, char** argv) {
     const double rate = argc >= 5 ? std::atof(argv[4]) : 1000;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TimedApplication app(argc, argv);
+    // The import's window runs its own loop inside the timer event that started it: its events come one
+    // level down.
+    TimedApplication app(argc, argv, 1);
+    app.timing = false;
     const std::filesystem::path data = argv[1];
     std::ifstream in(argv[2], std::ios::binary);
     const std::string stream((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto lines = std::max<long>(std::count(stream.begin(), stream.end(), '\n'), 1);
-    const double bytesPerLine = static_cast<double>(stream.size()) / static_cast<double>(lines);
     const std::filesystem::path log = data / "bench-log.adi";
     writeLog(log, qsos);
 
@@ -133,35 +103,9 @@ int main(int argc, char** argv) {
     window.SetRunMode('D');
 
     // The feed: the bytes due by the clock at the steady rate, from the stream again when it runs out.
-    QElapsedTimer clock;
-    qint64 lastTurn = -1;
-    qint64 longestHold = 0;
-    qint64 longestHoldAt = 0;
+    PacedFeed feed(window.engine(), 2, stream, rate, true);
+    feed.measuring = false;
     qint64 importStart = 0;
-    bool importing = false;
-    std::size_t fed = 0;
-    long linesDuringImport = 0;
-    QTimer feed;
-    feed.setObjectName(QStringLiteral("feed"));
-    feed.setInterval(0);
-    QObject::connect(&feed, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (importing && lastTurn >= 0 && now - lastTurn > longestHold) {
-            longestHold = now - lastTurn;
-            longestHoldAt = lastTurn - importStart;
-        }
-        lastTurn = now;
-        const auto due = static_cast<std::size_t>(now / 1e9 * rate * bytesPerLine);
-        while (fed < due) {
-            const std::size_t at = fed % stream.size();
-            const std::size_t n = std::min({std::size_t{4096}, stream.size() - at, due - fed});
-            const std::string_view part = std::string_view(stream).substr(at, n);
-            window.engine().receive(2, part);
-            if (importing)
-                linesDuringImport += std::count(part.begin(), part.end(), '\n');
-            fed += n;
-        }
-    });
 
     // The operator closes the window once OK is there.
     qint64 importEnd = 0;
@@ -172,8 +116,8 @@ int main(int argc, char** argv) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<ImportProgressWindow*>(w);
                 p && p->isVisible() && p->okButton().isEnabled()) {
-                importEnd = clock.nsecsElapsed();
-                importing = false;
+                importEnd = feed.elapsedNs();
+                feed.measuring = false;
                 app.timing = false;
                 p->okButton().click();
             }
@@ -186,14 +130,12 @@ int main(int argc, char** argv) {
                             lastFolder, &window);
     std::optional<AwardImportResult> result;
     QTimer::singleShot(500, [&] {
-        importStart = clock.nsecsElapsed();
-        importing = true;
+        importStart = feed.elapsedNs();
+        feed.measureFromNow();
         app.timing = true;
-        lastTurn = importStart;
         result = commands.importAdif(AwardDatabase::Dxcc);
         app.quit();
     });
-    clock.start();
     feed.start();
     ok.start();
     app.exec();
@@ -206,10 +148,10 @@ int main(int argc, char** argv) {
     std::cout << "log: " << qsos << " QSOs, " << std::filesystem::file_size(log) << " bytes\n"
               << "import time: " << (importEnd - importStart) / 1e9 << " s, records " << result->records
               << ", updates " << result->updates << "\n"
-              << "spot feed: " << static_cast<long>(rate) << " lines per second, " << linesDuringImport
+              << "spot feed: " << static_cast<long>(rate) << " lines per second, " << feed.linesFed
               << " lines fed during the import\n"
-              << "longest event-loop hold during the import: " << longestHold / 1e6 << " ms, from "
-              << longestHoldAt / 1e6 << " ms after the start\n"
+              << "longest event-loop hold during the import: " << feed.longestHold / 1e6 << " ms, from "
+              << feed.longestHoldAt / 1e6 << " ms after the start\n"
               << "longest single event during the import: " << app.longest / 1e6 << " ms, "
               << app.longestWhat.toStdString() << std::endl;
     return 0;

@@ -7,9 +7,9 @@
 
 #include "LineGrid.h"
 #include "MainWindow.h"
+#include "PacedFeed.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -18,41 +18,8 @@
 #include <iterator>
 
 using namespace veluna;
-
-namespace {
-
-// Times every event the loop dispatches, to find what holds it.
-class TimedApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        if (depth_++ > 0) {
-            const bool r = QApplication::notify(receiver, event);
-            --depth_;
-            return r;
-        }
-        QElapsedTimer t;
-        t.start();
-        const int type = event->type();
-        const QString name =
-            QString::fromLatin1(receiver->metaObject()->className()) + "/" + receiver->objectName();
-        const bool r = QApplication::notify(receiver, event);
-        const qint64 ns = t.nsecsElapsed();
-        if (ns > longest) {
-            longest = ns;
-            longestWhat = name + " event " + QString::number(type);
-        }
-        --depth_;
-        return r;
-    }
-    qint64 longest = 0;
-    QString longestWhat;
-
-private:
-    int depth_ = 0;
-};
-
-} // namespace
+using veluna::bench::PacedFeed;
+using veluna::bench::TimedApplication;
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
@@ -86,44 +53,17 @@ int main(int argc, char** argv) {
     QObject::connect(&window.grid(ViewId::DX).lineModel(), &QAbstractItemModel::rowsInserted,
                      [&publishes] { ++publishes; });
 
-    // A socket delivers at most a few kilobytes per read; the next read comes on the next loop turn. At a
-    // steady rate the bytes due by the clock arrive, up to a line end.
-    constexpr std::size_t kChunk = 4096;
-    const double bytesPerLine =
-        static_cast<double>(stream.size()) / static_cast<double>(std::max<long>(lines, 1));
-    std::size_t at = 0;
-    QElapsedTimer clock;
-    qint64 lastTurn = -1;
-    qint64 longestHold = 0;
-    int holdsOver50ms = 0;
-    QTimer feed;
-    feed.setInterval(0);
-    QObject::connect(&feed, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (lastTurn >= 0) {
-            longestHold = std::max(longestHold, now - lastTurn);
-            holdsOver50ms += now - lastTurn > 50'000'000;
-        }
-        lastTurn = now;
-        if (at < stream.size()) {
-            std::size_t n = std::min(kChunk, stream.size() - at);
-            if (rate > 0) {
-                const auto due = static_cast<std::size_t>(now / 1e9 * rate * bytesPerLine);
-                n = due > at ? std::min(n, due - at) : 0;
-            }
-            if (n > 0) {
-                window.engine().receive(2, std::string_view(stream).substr(at, n));
-                at += n;
-            }
-        } else if (!window.engine().hasPendingInput()) {
-            feed.stop();
+    PacedFeed feed(window.engine(), 2, stream, rate, false);
+    QTimer end;
+    end.setInterval(0);
+    QObject::connect(&end, &QTimer::timeout, [&] {
+        if (feed.finished())
             app.quit();
-        }
     });
-    clock.start();
     feed.start();
+    end.start();
     app.exec();
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const double seconds = feed.elapsedNs() / 1e9;
     window.grid(ViewId::DX).lineModel().publish();
 
     std::cout << "lines: " << lines
@@ -132,7 +72,7 @@ int main(int argc, char** argv) {
               << "\n"
               << "fed and processed in " << seconds << " s: " << static_cast<long>(lines / seconds)
               << " lines per second\n"
-              << "longest event-loop hold: " << longestHold / 1e6 << " ms (" << holdsOver50ms
+              << "longest event-loop hold: " << feed.longestHold / 1e6 << " ms (" << feed.holdsOver50ms
               << " holds over 50 ms)\n"
               << "DX grid publishes: " << publishes << " (" << publishes / seconds << " per second)\n"
               << "longest single event: " << app.longest / 1e6 << " ms, " << app.longestWhat.toStdString()

@@ -7,11 +7,16 @@
 // Records are upper case, without line ends, trimmed and bounded; wherever the boundary falls the records
 // are the same (only the first may take in a header the first chunk could not show whole). An import that
 // stops leaves the databases on disk as they were; one that finishes counts every record and saves a
-// database that loads again within its limits.
+// database that loads again within its limits. The same log run a record at a time, as the progress window
+// runs it, saves the same bytes; called off part way (byte 0 chooses where), it changes nothing in memory
+// or on disk.
 
 #include "AdifField.h"
 #include "AdifReader.h"
 #include "AwardImportRig.h"
+#include "AwardImportRun.h"
+#include "DxccFile.h"
+#include "IotaFile.h"
 
 #include <vector>
 
@@ -55,6 +60,31 @@ void checkRecord(const std::string& r) {
         require(GetAdifField(r, name).size() <= r.size(), "field longer than its record");
 }
 
+std::string encoded(const AwardImportRig& rig, bool dxcc) {
+    return dxcc ? DxccFile::encode(rig.dxccDb.records()) : IotaFile::encode(rig.iotaDb.records());
+}
+
+// The import of the log a record at a time; when stopAfter is given, called off after that many steps.
+void runInSteps(AwardImportRig& rig, bool dxcc, const std::filesystem::path& file,
+                std::optional<long> stopAfter) {
+    AwardImportRun run(rig.context, &rig.qsoResolver);
+    AdifImportProgress progress;
+    if (run.beginAdif(dxcc ? AwardDatabase::Dxcc : AwardDatabase::Iota, file, progress))
+        return; // refused before anything changed: the whole import was refused the same way
+    long steps = 0;
+    while (run.advance(std::chrono::steady_clock::duration::zero())) {
+        if (stopAfter && ++steps >= *stopAfter) {
+            run.cancel();
+            return;
+        }
+    }
+    if (stopAfter) {
+        run.cancel();
+        return;
+    }
+    run.finish();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -87,11 +117,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         writeFile(file, log);
     }
 
-    AwardImportRig rig;
+    // Each rig makes the same scratch data folder afresh: one at a time.
     const bool dxcc = (data[1] & 1) == 0;
-    const std::filesystem::path database =
-        rig.folder / (dxcc ? DxccDatabase::kFileName : IotaDatabase::kFileName);
-    const std::string before = readWhole(database);
+    const std::string fileName = dxcc ? DxccDatabase::kFileName : IotaDatabase::kFileName;
+    const std::string before = dxcc ? AwardImportRig::files().dxcc : AwardImportRig::files().iota;
+    {
+        AwardImportRig stopped;
+        const std::string inMemory = encoded(stopped, dxcc);
+        runInSteps(stopped, dxcc, file, 1 + data[0] % 8);
+        require(readWhole(stopped.folder / fileName) == before,
+                "an import called off changed the database file");
+        require(encoded(stopped, dxcc) == inMemory, "an import called off changed the database in memory");
+    }
+    std::string stepwise;
+    {
+        AwardImportRig stepped;
+        runInSteps(stepped, dxcc, file, std::nullopt);
+        stepwise = readWhole(stepped.folder / fileName);
+    }
+
+    AwardImportRig rig;
+    const std::filesystem::path database = rig.folder / fileName;
     const AwardImportResult r =
         rig.adifImport.ImportAdif(dxcc ? AwardDatabase::Dxcc : AwardDatabase::Iota, file, rig.progress);
     if (r.status != ImportStatus::Done) {
@@ -99,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     require(plain.headerOk && r.records == static_cast<long>(plain.records.size()), "import record count");
+    require(stepwise == readWhole(database), "an import run a record at a time saved other bytes");
     std::string error;
     if (dxcc) {
         DxccDatabase again;

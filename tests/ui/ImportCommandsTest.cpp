@@ -8,6 +8,7 @@
 #include "IotaFile.h"
 #include "MainWindowFixture.h"
 #include "RecordingNotifier.h"
+#include "WindowShot.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -122,6 +123,26 @@ TEST_F(ImportCommandsTest, ImportsTheTestFileAsTheCommandLineDoes) {
     EXPECT_EQ(chooser.openedIn, std::vector<std::filesystem::path>{"/somewhere/before"});
     EXPECT_EQ(lastFolder, kTestFile.parent_path());
     EXPECT_TRUE(notifier.shown().empty());
+}
+
+// The window as the operator sees it at the end of an import, for a person to look at.
+TEST_F(ImportCommandsTest, ImportProgressWindowShot) {
+    TempDir logs;
+    writeBytes(logs / "short.adi", "<ADIF_VER:5>3.1.4 <EOH>\r\n"
+                                   "<CALL:6>DL1ABC <BAND:3>20M <MODE:2>CW <QSL_RCVD:1>Y <EOR>\r\n"
+                                   "<CALL:4>W1AW <BAND:3>40M <MODE:3>SSB <EOR>\r\n");
+    chooser.answer = logs / "short.adi";
+    bool shot = false;
+    whileOpen([&](ImportProgressWindow& w) {
+        if (!w.okButton().isEnabled())
+            return false;
+        saveWindowShot(w, QStringLiteral("import-progress"));
+        shot = true;
+        w.okButton().click();
+        return true;
+    });
+    ASSERT_TRUE(commands().importAdif(AwardDatabase::Dxcc));
+    EXPECT_TRUE(shot);
 }
 
 // A long log cancelled while the window reads it: the window was drawn with part of the file read (the

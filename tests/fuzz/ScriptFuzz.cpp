@@ -52,24 +52,18 @@ std::vector<std::string> passwordAnswers(const std::string& script, std::string_
     return answers;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1)
-        return 0;
-    const std::string_view rest = asText(data + 1, size - 1);
-    const std::size_t split = std::min(rest.find('\0'), rest.size());
-    const std::string script(rest.substr(0, split));
-    const std::string_view node = rest.substr(std::min(split + 1, rest.size()));
-
+// The script run against the node; the rows of the four terminals afterwards. With checks, the run must
+// end and wait no longer than the RX lines allow.
+std::vector<std::string> runScript(std::uint8_t mode, const std::string& script, std::string_view node,
+                                   bool checks, std::string* notReceived = nullptr) {
     testing::LinkRig rig;
-    rig.settings.Interface = std::min(data[0] & 3, 2);
+    rig.settings.Interface = std::min(mode & 3, 2);
     rig.settings.ScriptRXtimer = 1;
     rig.settings.Echo = true;
-    rig.current = 1 + ((data[0] >> 3) & 3);
+    rig.current = 1 + ((mode >> 3) & 3);
     if (rig.settings.Interface == kInterfacePacketEngine)
         require(rig.agw.start() == AgwLink::StartResult::Started, "packet link not started");
-    if (data[0] & 4)
+    if (mode & 4)
         for (int n = 1; n <= 4; ++n)
             rig.connect(n);
     std::size_t at = 0;
@@ -84,17 +78,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     rig.writeScript("fuzz", script);
     rig.scripts.RunScript("fuzz");
-    require(!rig.scripts.ScriptRunning(), "script still running");
+    if (checks) {
+        require(!rig.scripts.ScriptRunning(), "script still running");
+        const std::vector<std::string> lines = splitLines(script);
+        const long waits = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return classifyScriptLine(line).kind == ScriptLineKind::Rx;
+        });
+        require(rig.waiter.delays <= 100 * waits, "waited longer than the RX lines allow");
+    }
+    if (notReceived)
+        *notReceived = rig.texts[142] + ": ";
+    std::vector<std::string> rows;
+    for (int n = 1; n <= 4; ++n)
+        for (std::string& row : rig.rowsOf(n))
+            rows.push_back(std::move(row));
+    return rows;
+}
 
-    const std::vector<std::string> lines = splitLines(script);
-    const long waits = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return classifyScriptLine(line).kind == ScriptLineKind::Rx;
-    });
-    require(rig.waiter.delays <= 100 * waits, "waited longer than the RX lines allow");
+bool shown(const std::vector<std::string>& rows, const std::string& text) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const std::string& row) { return row.find(text) != std::string::npos; });
+}
 
-    for (const std::string& answer : passwordAnswers(script, node, rig.texts[142] + ": "))
-        for (int n = 1; n <= 4; ++n)
-            for (const std::string& row : rig.rowsOf(n))
-                require(row.find(answer) == std::string::npos, "a password answer shown in a terminal");
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1)
+        return 0;
+    const std::string_view rest = asText(data + 1, size - 1);
+    const std::size_t split = std::min(rest.find('\0'), rest.size());
+    const std::string script(rest.substr(0, split));
+    const std::string_view node = rest.substr(std::min(split + 1, rest.size()));
+
+    std::string notReceived;
+    const std::vector<std::string> rows = runScript(data[0], script, node, true, &notReceived);
+    for (const std::string& answer : passwordAnswers(script, node, notReceived)) {
+        if (!shown(rows, answer))
+            continue;
+        // The program may show the same text of its own ("Not connected (127.0.0.1:23)" holds the answer
+        // "nected (127.0.0.1:23)"): the run again with the answer blanked out must not show it then.
+        std::string blanked = script;
+        blanked.replace(blanked.find(answer), answer.size(), std::string(answer.size(), '#'));
+        require(shown(runScript(data[0], blanked, node, false), answer),
+                "a password answer shown in a terminal");
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "ByteText.h"
 #include "DataToolsCommands.h"
 #include "FileChooser.h"
+#include "FileDialogAnswer.h"
 #include "HttpListServer.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxWatcher.h"
@@ -213,20 +214,6 @@ TEST_F(CountryFileRefreshWindowTest, CountryFileRefreshWindowShot) {
     refresh->refreshFromAddress();
     refresh->progressBar().setValue(40);
     saveWindowShot(*refresh, QStringLiteral("country-file-refresh"));
-}
-
-void whenDialogOpens(std::function<void(QFileDialog&)> answer) {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, tries, poll] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            answer(*dialog);
-            return;
-        }
-        if (++*tries < 500) // five seconds; then the test fails rather than hangs
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
 }
 
 class CountryRefreshFromMainWindowTest : public MainWindowFixture {};

@@ -1,6 +1,7 @@
 #include "DatabaseBackupCommand.h"
 #include "ByteText.h"
 #include "FileChooser.h"
+#include "FileDialogAnswer.h"
 #include "LanguageText.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxWatcher.h"
@@ -65,21 +66,6 @@ protected:
             .run(data.path());
     }
 };
-
-// Answers the first modal file dialog that appears.
-void whenDialogOpens(std::function<void(QFileDialog&)> answer) {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, tries, poll] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            answer(*dialog);
-            return;
-        }
-        if (++*tries < 500) // five seconds; then the test fails rather than hangs
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "FileCommands.h"
 #include "FileChooser.h"
+#include "FileDialogAnswer.h"
 #include "RecordingNotifier.h"
 #include "SendFileProgress.h"
 #include "connections/EngineRig.h"
@@ -463,20 +464,6 @@ class FileDialogTest : public ::testing::Test {
 protected:
     TempDir dir;
     QWidget parent;
-
-    void whenDialogOpens(std::function<void(QFileDialog&)> answer) {
-        auto tries = std::make_shared<int>(0);
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [answer, tries, poll] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                answer(*dialog);
-                return;
-            }
-            if (++*tries < 500) // five seconds; then the test fails rather than hangs
-                QTimer::singleShot(10, *poll);
-        };
-        QTimer::singleShot(0, *poll);
-    }
 };
 
 TEST_F(FileDialogTest, TheChooserOpensInTheFolderWithTheFiltersAndAddsTheSuffix) {

@@ -103,7 +103,7 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
                 QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)), false);
     m.dxcc = b.top("dxcc", "DXCC", QKeySequence(Qt::Key_F8), true);
     m.iota = b.top("iota", "IOTA", QKeySequence(Qt::Key_F9), true);
-    b.top("country", 11, QKeySequence(Qt::Key_F10), false);
+    m.country = b.top("country", 11, QKeySequence(Qt::Key_F10), true);
 
     QMenu* windows = b.menu(13);
     auto* group = new QActionGroup(&b.window_);

@@ -39,6 +39,7 @@ struct MainMenus {
     QAction* updateCountryFile = nullptr;
     QAction* updateCountryFileFromAddress = nullptr;
     QAction* dxcc = nullptr;
+    QAction* country = nullptr;
     QAction* commands = nullptr;
     QAction* simulation = nullptr;
     QAction* adifDxcc = nullptr;

@@ -4,6 +4,7 @@
 #include "AwardWindows.h"
 #include "ConnectionLabel.h"
 #include "Connections.h"
+#include "CountryWindow.h"
 #include "DataToolsCommands.h"
 #include "DxccWindow.h"
 #include "FileChooser.h"
@@ -176,6 +177,8 @@ void MainWindow::retranslate() {
     if (simulator_)
         simulator_->retranslate();
     dataTools_->retranslate();
+    if (country_)
+        country_->retranslate();
     awards_->retranslate();
 }
 
@@ -231,6 +234,7 @@ void MainWindow::connectMenus() {
     }
     connect(menus_.commands, &QAction::triggered, this, &MainWindow::openShortcutPicker);
     connect(menus_.dxcc, &QAction::triggered, this, &MainWindow::openDxccWindow);
+    connect(menus_.country, &QAction::triggered, this, &MainWindow::openCountryWindow);
     dataTools_->connectEntries(menus_);
     connect(menus_.simulation, &QAction::triggered, this, &MainWindow::openSimulator);
     connect(menus_.iota, &QAction::triggered, this, &MainWindow::openIotaWindow);
@@ -531,7 +535,18 @@ void MainWindow::spotRightClicked(ViewId view, int row, int x) {
     const SpotClick click = spotClickAction(text, x, widths, s.Cat[0].CATTxvr != 0 || s.Cat[1].CATTxvr != 0);
     if (click.action == SpotClickAction::Tune && engine_->devices())
         engine_->devices()->radios().TuneFromSpot(text);
-    // A callsign's country is shown by the country window.
+    if (click.action == SpotClickAction::SpotterCountry || click.action == SpotClickAction::DxCountry)
+        countryWindowMade().openForCallsign(click.callsign);
+}
+
+CountryWindow& MainWindow::countryWindowMade() {
+    if (!country_)
+        country_ = new CountryWindow(*engine_, text_, notifier_, this);
+    return *country_;
+}
+
+void MainWindow::openCountryWindow() {
+    countryWindowMade().openOnLastSpot(lastSpotContext(engine_->parts().pipeline().state(), shownView()));
 }
 
 bool MainWindow::terminalShown(int terminal) const {

@@ -31,6 +31,7 @@ class AwardWindows;
 class DxccWindow;
 class FileChooser;
 class FileCommands;
+class CountryWindow;
 class DataToolsCommands;
 class IotaWindow;
 class LotwCheckPanel;
@@ -64,6 +65,9 @@ public:
     IotaWindow* iotaWindow() const;
     // The download of the LoTW list, its window made when first used; null until then.
     DataToolsCommands& dataTools() { return *dataTools_; }
+    // F10 and the Country entry: the country window on the entity of the last spot of the view shown.
+    void openCountryWindow();
+    CountryWindow* countryWindow() const { return country_; }
     // The DXCC window, created the first time it opens, shown on the last spot of the shown view.
     void openDxccWindow();
     DxccWindow* dxccWindow() const;
@@ -102,6 +106,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    CountryWindow& countryWindowMade();
     // TerminalHooks
     bool terminalShown(int terminal) const override;
     void focusInputLine(int terminal) override;
@@ -159,6 +164,7 @@ private:
     bool started_ = false;
     bool confirmExit_ = true;
     SpotSimulator* simulator_ = nullptr;
+    CountryWindow* country_ = nullptr;
     ShortcutPicker* picker_ = nullptr;
     OptionsDialog* options_ = nullptr;
     std::unique_ptr<AwardWindows> awards_;

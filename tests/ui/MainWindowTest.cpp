@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "Connections.h"
+#include "CountryWindow.h"
 #include "FontMapping.h"
 #include "LotwCheckPanel.h"
 #include "PtyPair.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -366,8 +368,15 @@ TEST_F(RadioWindowTest, ARightClickOnTheFrequencyTunesTheRadio) {
     auto width = [&](int i) { return m.horizontalAdvance(QString::fromLatin1(kSpotClickSamples[i])); };
     rightClick((width(1) + width(2)) / 2);
     EXPECT_EQ(radio->read(18), "MD3;FA00007005000;");
-    // On the spotter or on the DX call the radio is left alone.
+    EXPECT_EQ(window->countryWindow(), nullptr);
+    // On the spotter or on the DX call the radio is left alone, and the country window shows its entity.
     rightClick((width(0) + width(1)) / 2);
+    ASSERT_NE(window->countryWindow(), nullptr);
+    EXPECT_TRUE(window->countryWindow()->isVisible());
+    EXPECT_EQ(window->countryWindow()->label("name").text(), "United-States");
+    EXPECT_EQ(window->countryWindow()->prefixField().text(), "K");
     rightClick((width(2) + width(3)) / 2);
+    EXPECT_EQ(window->countryWindow()->label("name").text(), "Fed.Rep.of-Germany");
+    EXPECT_EQ(window->countryWindow()->prefixField().text(), "DL");
     EXPECT_EQ(radio->drain(), "");
 }

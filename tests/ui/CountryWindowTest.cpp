@@ -121,7 +121,11 @@ TEST_F(CountryWindowTest, OpensOnTheLastSpotsEntity) {
     EXPECT_TRUE(notifier.shown().empty());
 }
 
-TEST_F(CountryWindowTest, F10AndTheCountryEntryOpenTheWindow) {
+TEST_F(CountryWindowTest, F10AndTheCountryEntryOpenTheWindowOnTheLastSpot) {
+    window->showView(ViewId::DX);
+    window->engine().receive(
+        2, "DX de K1AB:      14025.0  JW5X         cw                             1234Z\r\n");
+    window->engine().drainOnce();
     QAction* entry = window->menuAction("country");
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
@@ -129,6 +133,8 @@ TEST_F(CountryWindowTest, F10AndTheCountryEntryOpenTheWindow) {
     entry->trigger();
     ASSERT_NE(window->countryWindow(), nullptr);
     EXPECT_TRUE(window->countryWindow()->isVisible());
+    EXPECT_EQ(window->countryWindow()->label("name").text(), "Svalbard");
+    EXPECT_EQ(window->countryWindow()->prefixField().text(), "JW");
 }
 
 TEST_F(CountryWindowTest, CountryWindowShot) {

@@ -80,6 +80,18 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
+// The characters of a prefix in a country file; anything else (a '#' above all, which starts an index line
+// of the table) is no prefix.
+bool isPrefixText(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/';
+    });
+}
+
+bool isPlainText(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
@@ -128,6 +140,11 @@ std::vector<RawEntity> readCountryFile(std::string_view text) {
             const auto itu = zone(fields[2]);
             if (!cq || !itu || !isDecimal(fields[4]) || !isDecimal(fields[5]) || !isDecimal(fields[6]))
                 throw Refusal{"zones or position that are not numbers: " + std::string(line)};
+            const std::string_view primary = std::string_view(fields[7]).substr(fields[7].front() == '*');
+            if (!isPrefixText(primary))
+                throw Refusal{"a primary prefix that is no prefix: " + fields[7]};
+            if (!isPlainText(fields[0]))
+                throw Refusal{"an entity name that is not plain text, before " + fields[7]};
             raw.push_back({fields[0], fields[7], Place{*cq, *itu, fields[4], fields[5], fields[6]}, {}});
             open = true;
             continue;
@@ -181,7 +198,9 @@ void addPrefixes(Entity& entity, const Place& place, const std::vector<std::stri
         if (entry.front() == '=')
             continue; // a whole callsign
         const auto [base, cq, itu] = splitPrefix(entry);
-        if (base.empty() || base.size() > CountryFileConverter::kMaxPrefix)
+        if (!isPrefixText(base))
+            throw Refusal{"a listed prefix that is no prefix: " + entry};
+        if (base.size() > CountryFileConverter::kMaxPrefix)
             continue;
         Place own = place;
         own.cq = cq.value_or(place.cq);

@@ -84,6 +84,12 @@ TEST(CountryFileConverter, RefusesWhatIsNoWholeCountryFile) {
          "no entity for the entry *NW"},
         {serbia + "    YU; and more\n", "text after the ';'"},
         {serbia + std::string("    Y\0U;\n", 10), "binary data"},
+        // A '#' would start an index line of the table; other bytes are no callsign.
+        {"Serbia: 15: 28: EU: 44.00: -21.00: -1.0: #65:\n    YU;\n", "primary prefix that is no prefix: #65"},
+        {serbia + "    YT,#YU;\n", "listed prefix that is no prefix: #YU"},
+        {serbia + "    YT,Y\xFFU;\n", "listed prefix that is no prefix"},
+        {serbia + "    YT,(5);\n", "listed prefix that is no prefix: (5)"},
+        {"Ser\xFF\x01bia: 15: 28: EU: 44.00: -21.00: -1.0: YU:\n    YU;\n", "name that is not plain text"},
     };
     const CountryFileConverter converter(fixtureEntries());
     for (const Case& c : cases) {

@@ -202,7 +202,7 @@ void CountryWindow::present() {
     for (const auto& [name, value] : texts)
         label(name).setText(text_.toDisplay(*value));
     chart_->setRows(dayNightBars(computed.DxSun), dayNightBars(computed.OwnSun));
-    chart_->setNow((now - std::floor(now)) * 24.0);
+    chart_->setNow(hoursUtcNow());
 }
 
 } // namespace veluna

@@ -43,10 +43,7 @@ public:
     void refreshCountryFileFromFile();
     void refreshCountryFileFromAddress();
 
-    ImportCommands& imports() { return *imports_; }
     LotwUpdateWindow* lotwUpdateWindow() const { return lotwUpdate_; }
-    SettingsExportDialog* exportDialog() const { return exportDialog_; }
-    CountryFileRefreshWindow* countryFileWindow() const { return countryFile_; }
 
 private:
     CountryFileRefreshWindow& countryFileWindowMade();

@@ -87,6 +87,11 @@ bool ScriptFolder::remove(const std::string& name) {
     return true;
 }
 
+bool ScriptFolder::exists(const std::string& name) const {
+    std::error_code ec;
+    return isSafeScriptName(name) && std::filesystem::is_regular_file(folder_ / name, ec);
+}
+
 std::optional<std::string> ScriptFolder::read(const std::string& name) const {
     if (!isSafeScriptName(name))
         return std::nullopt;

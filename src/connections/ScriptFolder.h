@@ -43,6 +43,9 @@ public:
     // The editor window's title: entry 137 and " [" cut to 32 characters, the name and "]".
     std::string editorTitle(const std::string& name) const;
 
+    // A script of that name is in the folder.
+    bool exists(const std::string& name) const;
+
     // The text of a script, for the runner; nothing when the name is unsafe or the file cannot be read.
     std::optional<std::string> read(const std::string& name) const;
 

@@ -15,6 +15,7 @@ struct TConnectionState {
     std::string Host = "127.0.0.1"; // set by the last connect command
     std::string Port = "23";
     bool Connected = false; // set and cleared by the socket's events only
+    std::string Address;    // the address of the node while connected, as the socket reports it
     std::string NodeLabel;  // two spaces and the node's directory name, at most 12 characters
     // The script that last ran to its end on this connection; empty: no automatic reconnection.
     std::string ReconnectScript;

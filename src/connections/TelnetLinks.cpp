@@ -83,8 +83,13 @@ void TelnetLinks::close(int n) {
     sockets_[index(n)]->close();
 }
 
+bool TelnetLinks::connecting(int n) const {
+    return !state(n).Connected && !sockets_[index(n)]->idle();
+}
+
 void TelnetLinks::onConnected(int n, const std::string& address) {
     state(n).Connected = true;
+    state(n).Address = address;
     observer_->connectionChanged(n);
     observer_->directoryStatus(cut(texts_[151] + " ", 31) + address, texts_[40]);
 }

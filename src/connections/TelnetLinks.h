@@ -46,6 +46,8 @@ public:
     void LookUpNodeLabel(const std::string& host, int n);
     // Closes socket n (a script's failed wait, the shutdown).
     void close(int n);
+    // Socket n is on its way to a node: opened, not yet connected, not yet failed.
+    bool connecting(int n) const;
 
     // Events of socket n.
     void onConnected(int n, const std::string& address);

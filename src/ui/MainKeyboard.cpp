@@ -60,8 +60,10 @@ bool MainKeyboard::handleKey(QWidget* target, QKeyEvent* event) {
         return false; // an opened cell takes every key; what it gets is thrown away
     QLineEdit* lotwField = &window_.lotwCheckField();
 
-    if (ctrl && key == Qt::Key_N)
-        return true; // the node directory window
+    if (ctrl && key == Qt::Key_N) {
+        window_.openNodeDirectory();
+        return true;
+    }
     if (key == Qt::Key_Escape && mods == Qt::NoModifier && inputHasFocus) {
         appendToInput(*focusedInput, QChar(0x1B));
         return true;

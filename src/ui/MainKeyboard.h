@@ -34,6 +34,7 @@ public:
     virtual LineGrid& grid(ViewId view) = 0;
     virtual void nextViewInCycle() = 0;
     virtual void openShortcutPicker() = 0;
+    virtual void openNodeDirectory() = 0;
     virtual void sendInputLine(int terminal) = 0;
 };
 

@@ -127,7 +127,7 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     m.windowEntries[at(ViewId::LOTW)]->setVisible(settings.LotwSearch);
 
     m.commands = b.top("commands", 16, {}, true);
-    b.top("scripts", 17, {}, false);
+    m.scripts = b.top("scripts", 17, {}, true);
     QMenu* tools = b.menu(18);
     m.simulation = b.entry(tools, "simulation", 10, QKeySequence(Qt::CTRL | Qt::Key_M), true);
     tools->addSeparator();
@@ -187,7 +187,7 @@ void buildToolBar(Builder& b, const TSettings& settings) {
     viewButton(ViewId::LOTW, "LOTW", 29);
     m.viewButtons[at(ViewId::LOTW)]->setVisible(settings.LotwSearch);
     bar->addSeparator();
-    button("telnetButton", "network-server", QStyle::SP_DriveNetIcon, "Telnet", "Telnet", false);
+    m.telnet = button("telnetButton", "network-server", QStyle::SP_DriveNetIcon, "Telnet", "Telnet", true);
     bar->addSeparator();
     m.quickConnect = button("quickConnect", "network-connect", QStyle::SP_MediaPlay, "Connect", "", true);
     bar->addSeparator();

@@ -41,6 +41,7 @@ struct MainMenus {
     QAction* dxcc = nullptr;
     QAction* country = nullptr;
     QAction* commands = nullptr;
+    QAction* scripts = nullptr;
     QAction* simulation = nullptr;
     QAction* adifDxcc = nullptr;
     QAction* adifIota = nullptr;
@@ -53,6 +54,7 @@ struct MainMenus {
     QAction* tx = nullptr;
     QAction* rx = nullptr;
     QAction* clear = nullptr;
+    QAction* telnet = nullptr;
     QAction* quickConnect = nullptr;
     QAction* sound = nullptr;
     QAction* optionsButton = nullptr;

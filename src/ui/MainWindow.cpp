@@ -3,6 +3,7 @@
 
 #include "AwardWindows.h"
 #include "ConnectionLabel.h"
+#include "ConnectionWindows.h"
 #include "Connections.h"
 #include "CountryWindow.h"
 #include "DataToolsCommands.h"
@@ -72,6 +73,9 @@ MainWindow::MainWindow(const EngineOptions& options, QWidget* parent)
                                        static_cast<PipelineHooks&>(*this));
     notifier_.setTexts(&engine_->texts());
     awards_ = std::make_unique<AwardWindows>(*engine_, text_, notifier_, this);
+    connectionWindows_ = std::make_unique<ConnectionWindows>(
+        *engine_, text_, notifier_, [this] { return currentTerminal_; }, [this] { inputLine(1).setFocus(); },
+        this);
     engine_->connections().setObserver(static_cast<ConnectionObserver*>(this));
     buildViews();
     buildStatusBar();
@@ -84,6 +88,7 @@ MainWindow::~MainWindow() {
     keys_.reset();
     // The award windows work on the engine's databases; they go before the engine.
     awards_.reset();
+    connectionWindows_.reset();
     engine_->connections().setObserver(nullptr);
     // The models stop listening to the engine's views before the engine goes.
     for (auto& m : models_)
@@ -180,6 +185,7 @@ void MainWindow::retranslate() {
     if (country_)
         country_->retranslate();
     awards_->retranslate();
+    connectionWindows_->retranslate();
 }
 
 QString MainWindow::lang(int line) const {
@@ -233,6 +239,8 @@ void MainWindow::connectMenus() {
         connect(menus_.viewButtons[at(id)], &QAction::triggered, this, [this, id] { showView(id); });
     }
     connect(menus_.commands, &QAction::triggered, this, &MainWindow::openShortcutPicker);
+    connect(menus_.telnet, &QAction::triggered, this, &MainWindow::openNodeDirectory);
+    connect(menus_.scripts, &QAction::triggered, this, [this] { connectionWindows_->openScriptManager(); });
     connect(menus_.dxcc, &QAction::triggered, this, &MainWindow::openDxccWindow);
     connect(menus_.country, &QAction::triggered, this, &MainWindow::openCountryWindow);
     dataTools_->connectEntries(menus_);
@@ -387,6 +395,7 @@ void MainWindow::showTerminal(int terminal) {
     runMode_ = 'M';
     updateConnectionLabel();
     SetRunMode('M');
+    connectionWindows_->terminalChanged();
 }
 
 void MainWindow::showView(ViewId view) {
@@ -460,6 +469,18 @@ void MainWindow::captureChanged(int terminal, bool active) {
         return;
     menus_.capture->setText(lang(active ? 4 : 3));
     menus_.rx->setToolTip(lang(active ? 4 : 3));
+}
+
+void MainWindow::directoryStatus(const std::string& status, const std::string& caption) {
+    connectionWindows_->directoryStatus(status, caption);
+}
+
+void MainWindow::scriptRunning(bool running) {
+    connectionWindows_->scriptRunning(running);
+}
+
+void MainWindow::openNodeDirectory() {
+    connectionWindows_->openNodeDirectory();
 }
 
 void MainWindow::openSimulator() {
@@ -579,7 +600,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // Unsaved changes of the award windows are saved or dropped before the run ends, or the run goes on.
-    if (!awards_->closeForExit()) {
+    if (!awards_->closeForExit() || !connectionWindows_->closeForExit(engine_->settings())) {
         event->ignore();
         return;
     }

@@ -28,6 +28,7 @@ class QStackedWidget;
 namespace veluna {
 
 class AwardWindows;
+class ConnectionWindows;
 class DxccWindow;
 class FileChooser;
 class FileCommands;
@@ -72,6 +73,10 @@ public:
     void openDxccWindow();
     DxccWindow* dxccWindow() const;
     AwardWindows& awardWindows() { return *awards_; }
+    // Ctrl+N and the Telnet button: the node directory window.
+    void openNodeDirectory() override;
+    // The node directory and the script manager, made when first opened.
+    ConnectionWindows& connectionWindows() { return *connectionWindows_; }
     // Every caption of the window and of its dialogs from the language texts (the language changed).
     void retranslate();
 
@@ -119,6 +124,8 @@ private:
     void connectionChanged(int connection) override;
     void packetLabelChanged(const std::string& label) override;
     void captureChanged(int terminal, bool active) override;
+    void directoryStatus(const std::string& status, const std::string& caption) override;
+    void scriptRunning(bool running) override;
     void updateConnectionLabel();
 
     void buildViews();
@@ -168,6 +175,7 @@ private:
     ShortcutPicker* picker_ = nullptr;
     OptionsDialog* options_ = nullptr;
     std::unique_ptr<AwardWindows> awards_;
+    std::unique_ptr<ConnectionWindows> connectionWindows_;
     QFont westernFont_;
     bool japaneseFonts_ = false;
     std::unique_ptr<MainKeyboard> keys_;

@@ -272,9 +272,14 @@ TEST_F(NodeDirectoryConnectTest, ConnectsTheCurrentTerminalToTheNodeOfTheRowAndC
     EXPECT_EQ(window->connectionLabel(), "  NODE-A");
     EXPECT_FALSE(directoryWindow->isVisible());
 
-    // Opened again: the disconnect form, then the disconnect.
+    // Opened again: the disconnect form, which follows the terminal shown; then the disconnect.
     directoryWindow->open();
     EXPECT_EQ(directoryWindow->button("connect").text().toStdString(), texts()[40]);
+    EXPECT_EQ(directoryWindow->statusText(0).toStdString(), texts()[151] + " 127.0.0.1");
+    window->showTerminal(3);
+    EXPECT_EQ(directoryWindow->button("connect").text().toStdString(), texts()[39]);
+    EXPECT_EQ(directoryWindow->statusText(0).toStdString(), texts()[149]);
+    window->showTerminal(2);
     EXPECT_EQ(directoryWindow->statusText(0).toStdString(), texts()[151] + " 127.0.0.1");
     directoryWindow->button("connect").click();
     EXPECT_FALSE(state.Connected);

@@ -1,5 +1,6 @@
 #include "ArchiveFile.h"
 
+#include "ArchiveLock.h"
 #include "UnreadableFileText.h"
 #include "WholeFile.h"
 
@@ -75,9 +76,10 @@ std::string ArchiveFile::decode(const std::string& record) {
 }
 
 bool ArchiveFile::append(const std::string& text) const {
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
+    const ArchiveLock lock(path_, O_WRONLY);
+    if (!lock)
         return false;
+    const int fd = lock.fd();
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;
     if (ok) {
@@ -88,7 +90,6 @@ bool ArchiveFile::append(const std::string& text) const {
         if (ok && static_cast<std::uint64_t>(end) + record.size() < size)
             ok = ::ftruncate(fd, end + static_cast<off_t>(record.size())) == 0;
     }
-    ::close(fd);
     return ok;
 }
 

@@ -22,6 +22,8 @@ public:
     ArchiveReader& operator=(const ArchiveReader&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
+    // The open file, to tell whether it is still the one at the archive's path.
+    int fd() const { return fd_; }
     // Why the archive did not open or the last read failed, naming the file; empty when nothing failed.
     const std::string& error() const { return error_; }
     std::size_t recordSize() const { return recordSize_; }

@@ -1,8 +1,10 @@
 #include "ArchiveRewrite.h"
 
+#include "ArchiveLock.h"
 #include "ArchiveReader.h"
 #include "AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -50,6 +52,7 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     bool write(std::string_view bytes) { return writeAll(fd_, bytes); }
+    bool sync() { return ::fsync(fd_) == 0; }
     bool finish() {
         const bool ok = ::fsync(fd_) == 0;
         const int saved = errno;
@@ -140,6 +143,37 @@ void syncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// Records first..end (exclusive) of the archive into the new file, those that keep takes, in blocks.
+bool copyKept(const ArchiveReader& in, std::uint64_t first, std::uint64_t end, const KeepRecord& keep,
+              NewFile& out, ArchiveRewriteResult& result) {
+    const std::size_t size = in.recordSize();
+    std::string block;
+    std::string kept;
+    for (; first < end; first += kBlockRecords) {
+        block.clear();
+        kept.clear();
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockRecords, end - first));
+        const std::size_t n = in.readRecords(first, want, block);
+        // A read that fails part way leaves the archive as it was rather than cut short.
+        if (!in.error().empty()) {
+            result.error = in.error();
+            return false;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string_view record(block.data() + i * size, size);
+            if (keep(first + i, record)) {
+                kept.append(record);
+                ++result.records;
+            }
+        }
+        if (!out.write(kept)) {
+            result.error = failure("cannot write", out.path());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::filesystem::path archiveBackupPath(const ArchiveFile& archive) {
@@ -166,29 +200,24 @@ ArchiveRewriteResult rewriteArchive(const ArchiveFile& archive, const KeepRecord
         result.error = out.createFailure();
         return result;
     }
-    std::string block;
-    std::string kept;
-    for (std::uint64_t first = 0; first < count; first += kBlockRecords) {
-        block.clear();
-        kept.clear();
-        const std::size_t n = in.readRecords(first, kBlockRecords, block);
-        // A read that fails part way leaves the archive as it was rather than cut short.
-        if (!in.error().empty()) {
-            result.error = in.error();
-            return result;
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::string_view record(block.data() + i * size, size);
-            if (keep(first + i, record)) {
-                kept.append(record);
-                ++result.records;
-            }
-        }
-        if (!out.write(kept)) {
-            result.error = failure("cannot write", out.path());
-            return result;
-        }
+    // The bulk reaches the disk before the lock is taken, so that appends wait only for the last step.
+    if (!copyKept(in, 0, count, keep, out, result))
+        return result;
+    if (!out.sync()) {
+        result.error = failure("cannot write", out.path());
+        return result;
     }
+
+    // The last step holds the archive's lock: the records appended while the copy ran are copied too, and
+    // the new file takes the archive's place before the next append can start.
+    const ArchiveLock lock(path, O_RDONLY);
+    if (!lock || !lock.sameFileAs(in.fd())) {
+        result.error = "the archive " + path.string() + " was replaced while it was rewritten";
+        return result;
+    }
+    const std::uint64_t now = in.recordCount();
+    if (now > count && !copyKept(in, count, now, keep, out, result))
+        return result;
     if (!out.finish()) {
         result.error = failure("cannot write", out.path());
         return result;
@@ -196,7 +225,7 @@ ArchiveRewriteResult rewriteArchive(const ArchiveFile& archive, const KeepRecord
 
     const std::filesystem::path backup = archiveBackupPath(archive);
     std::filesystem::path backupTemp;
-    if (!prepareBackup(in, count, path, backup, backupTemp, mode, linkBackup, &result.error))
+    if (!prepareBackup(in, now, path, backup, backupTemp, mode, linkBackup, &result.error))
         return result;
     if (::rename(backupTemp.c_str(), backup.c_str()) != 0) {
         result.error = failure("cannot replace", backup);

@@ -104,6 +104,8 @@ bool ArchiveBrowser::pageEndsAtLastRecord() const {
 void ArchiveBrowser::Down() {
     if (rows_.empty())
         return;
+    if (pageEndsAtLastRecord())
+        followGrowth();
     const int row = selectedRow_;
     if ((row < kPageRows - 1 || (row == kPageRows - 1 && pageEndsAtLastRecord())) && row < filledRows()) {
         selectedRow_ = row + 1;
@@ -132,6 +134,7 @@ void ArchiveBrowser::Up() {
 void ArchiveBrowser::PageDown() {
     if (rows_.empty())
         return;
+    followGrowth();
     if (firstRecord_ + kPageRows < recordCount_) {
         const std::uint64_t last = recordCount_ - kPageRows;
         firstRecord_ = firstRecord_ + kPageRows >= last ? last : firstRecord_ + kPageRows;
@@ -167,6 +170,7 @@ void ArchiveBrowser::Home() {
 void ArchiveBrowser::End() {
     if (recordCount_ == 0)
         return;
+    followGrowth();
     firstRecord_ = recordCount_ > kPageRows ? recordCount_ - kPageRows : 0;
     selectedRow_ = kPageRows;
     loadPage();
@@ -175,6 +179,7 @@ void ArchiveBrowser::End() {
 void ArchiveBrowser::scrollTo(int position) {
     if (recordCount_ == 0)
         return;
+    followGrowth();
     position = std::clamp(position, 0, kScrollMax);
     const double value =
         static_cast<double>(position) / kScrollMax * static_cast<double>(recordCount_ - 1) - selectedRow_ + 1;
@@ -232,11 +237,25 @@ void ArchiveBrowser::setProgress(const std::string& text) {
         progressListener_(progressText_);
 }
 
-bool ArchiveBrowser::rewrite(const std::function<bool(std::uint64_t, std::string_view)>& keep, int question) {
+std::optional<KeepRecord> ArchiveBrowser::ask(KeepRecord keep, int question) {
     if (selectedRow_ == 0 || !notifier_.ask(BoxKind::Question, texts_[question]))
-        return false;
+        return std::nullopt;
     setProgress(texts_[kInProgress]);
-    const ArchiveRewriteResult result = rewriteArchive(archive_, keep);
+    return keep;
+}
+
+std::optional<KeepRecord> ArchiveBrowser::askPurge() {
+    const std::size_t column = archiveMarkColumn(archive_.kind());
+    return ask([column](std::uint64_t, std::string_view record) { return record[column] != '^'; },
+               kPurgeQuestion);
+}
+
+std::optional<KeepRecord> ArchiveBrowser::askTrim() {
+    const std::uint64_t from = selectedRecord();
+    return ask([from](std::uint64_t index, std::string_view) { return index >= from; }, kTrimQuestion);
+}
+
+bool ArchiveBrowser::finishRewrite(const ArchiveRewriteResult& result) {
     setProgress("");
     if (!result.ok) {
         notifier_.show(BoxKind::Error, texts_[kFileCannotBeCreated] + " " + result.error);
@@ -253,14 +272,25 @@ bool ArchiveBrowser::rewrite(const std::function<bool(std::uint64_t, std::string
 }
 
 bool ArchiveBrowser::purge() {
-    const std::size_t column = archiveMarkColumn(archive_.kind());
-    return rewrite([column](std::uint64_t, std::string_view record) { return record[column] != '^'; },
-                   kPurgeQuestion);
+    const auto keep = askPurge();
+    return keep && finishRewrite(rewriteArchive(archive_, *keep));
 }
 
 bool ArchiveBrowser::trim() {
-    const std::uint64_t from = selectedRecord();
-    return rewrite([from](std::uint64_t index, std::string_view) { return index >= from; }, kTrimQuestion);
+    const auto keep = askTrim();
+    return keep && finishRewrite(rewriteArchive(archive_, *keep));
+}
+
+void ArchiveBrowser::followGrowth() {
+    const std::uint64_t now = ArchiveReader(archive_.path(), archive_.recordSize()).recordCount();
+    if (now == recordCount_)
+        return;
+    recordCount_ = now;
+    // A page that is not full shows the new records at once; the selection stays on its row.
+    if (filledRows() < kPageRows || firstRecord_ + kPageRows > recordCount_) {
+        firstRecord_ = std::min(firstRecord_, recordCount_ > kPageRows ? recordCount_ - kPageRows : 0);
+        loadPage();
+    }
 }
 
 } // namespace veluna

@@ -5,10 +5,12 @@
 // movement reads what the page needs, with the file open only during that operation.
 
 #include "ArchiveFile.h"
+#include "ArchiveRewrite.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,13 @@ public:
     bool purge();
     // The same with the records from the selected one to the end.
     bool trim();
+    // Purge and trim in steps, for a window that rewrites the archive away from its own thread: the
+    // question (nothing when declined; the progress text is shown), rewriteArchive(archive(), keep) on any
+    // thread, then the result shown and the last page read.
+    std::optional<KeepRecord> askPurge();
+    std::optional<KeepRecord> askTrim();
+    bool finishRewrite(const ArchiveRewriteResult& result);
+    const ArchiveFile& archive() const { return archive_; }
 
     std::uint64_t recordCount() const { return recordCount_; }
     std::uint64_t firstRecord() const { return firstRecord_; }
@@ -80,7 +89,10 @@ private:
     bool pageEndsAtLastRecord() const;
     void loadPage();
     std::string readOne(std::uint64_t index);
-    bool rewrite(const std::function<bool(std::uint64_t, std::string_view)>& keep, int question);
+    std::optional<KeepRecord> ask(KeepRecord keep, int question);
+    // Records appended since the count was taken become reachable (End, Page Down, Down at the end, the
+    // scroll bar); a page that is not full takes them at once.
+    void followGrowth();
     void setProgress(const std::string& text);
 
     ArchiveFile archive_;

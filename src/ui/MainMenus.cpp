@@ -95,8 +95,9 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
     const char* kinds[] = {"ANN", "CHAT", "DX", "TALK", "WWV"};
     QMenu* show = b.menu(8);
     for (int i = 0; i < 5; ++i)
-        b.entry(show, QStringLiteral("show%1").arg(kinds[i]), kinds[i],
-                QKeySequence(Qt::CTRL | (Qt::Key_F1 + i)), false);
+        m.showEntries[static_cast<std::size_t>(i)] =
+            b.entry(show, QStringLiteral("show%1").arg(kinds[i]), kinds[i],
+                    QKeySequence(Qt::CTRL | (Qt::Key_F1 + i)), true);
     QMenu* search = b.menu(9);
     for (int i = 0; i < 4; ++i)
         b.entry(search, QStringLiteral("search%1").arg(kinds[i]), kinds[i],
@@ -166,7 +167,7 @@ void buildToolBar(Builder& b, const TSettings& settings) {
     m.rx = button("rxButton", "document-save", QStyle::SP_ArrowDown, "RX", 3, false);
     m.clear = button("clearButton", "edit-clear", QStyle::SP_DialogResetButton, "Clear", 6, true);
     bar->addSeparator();
-    button("shdxButton", "document-open", QStyle::SP_FileIcon, "SH/DX", 8, false);
+    m.shdx = button("shdxButton", "document-open", QStyle::SP_FileIcon, "SH/DX", 8, true);
     button("searchButton", "edit-find", QStyle::SP_FileDialogContentsView, "Search", 9, false);
     bar->addSeparator();
 

@@ -33,6 +33,8 @@ struct MainMenus {
     // Window entries and the view buttons, by view
     std::array<QAction*, 7> windowEntries{};
     std::array<QAction*, 7> viewButtons{};
+    // Show: the archive browsers of ANN, CHAT, DX, TALK, WWV
+    std::array<QAction*, 5> showEntries{};
     QAction* iota = nullptr;
     QAction* updateIota = nullptr;
     QAction* updateLotw = nullptr;
@@ -54,6 +56,7 @@ struct MainMenus {
     QAction* tx = nullptr;
     QAction* rx = nullptr;
     QAction* clear = nullptr;
+    QAction* shdx = nullptr;
     QAction* telnet = nullptr;
     QAction* quickConnect = nullptr;
     QAction* sound = nullptr;

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "SettingsColor.h"
 
+#include "ArchiveBrowserWindow.h"
 #include "AwardWindows.h"
 #include "ConnectionLabel.h"
 #include "ConnectionWindows.h"
@@ -89,6 +90,8 @@ MainWindow::~MainWindow() {
     // The award windows work on the engine's databases; they go before the engine.
     awards_.reset();
     connectionWindows_.reset();
+    delete archiveBrowser_; // it reads the engine's texts and settings
+    archiveBrowser_ = nullptr;
     engine_->connections().setObserver(nullptr);
     // The models stop listening to the engine's views before the engine goes.
     for (auto& m : models_)
@@ -186,6 +189,8 @@ void MainWindow::retranslate() {
         country_->retranslate();
     awards_->retranslate();
     connectionWindows_->retranslate();
+    if (archiveBrowser_)
+        archiveBrowser_->retranslate();
 }
 
 QString MainWindow::lang(int line) const {
@@ -240,6 +245,12 @@ void MainWindow::connectMenus() {
     }
     connect(menus_.commands, &QAction::triggered, this, &MainWindow::openShortcutPicker);
     connect(menus_.telnet, &QAction::triggered, this, &MainWindow::openNodeDirectory);
+    const ArchiveKind shown[] = {ArchiveKind::Ann, ArchiveKind::Chat, ArchiveKind::Dx, ArchiveKind::Talk,
+                                 ArchiveKind::Wwv};
+    for (std::size_t i = 0; i < menus_.showEntries.size(); ++i)
+        connect(menus_.showEntries[i], &QAction::triggered, this,
+                [this, kind = shown[i]] { openArchiveBrowser(kind); });
+    connect(menus_.shdx, &QAction::triggered, this, [this] { openArchiveBrowser(ArchiveKind::Dx); });
     connect(menus_.scripts, &QAction::triggered, this, [this] { connectionWindows_->openScriptManager(); });
     connect(menus_.dxcc, &QAction::triggered, this, &MainWindow::openDxccWindow);
     connect(menus_.country, &QAction::triggered, this, &MainWindow::openCountryWindow);
@@ -477,6 +488,12 @@ void MainWindow::directoryStatus(const std::string& status, const std::string& c
 
 void MainWindow::scriptRunning(bool running) {
     connectionWindows_->scriptRunning(running);
+}
+
+void MainWindow::openArchiveBrowser(ArchiveKind kind) {
+    if (!archiveBrowser_)
+        archiveBrowser_ = new ArchiveBrowserWindow(*engine_, text_, notifier_, this);
+    archiveBrowser_->openArchive(kind);
 }
 
 void MainWindow::openNodeDirectory() {

@@ -4,6 +4,7 @@
 // them shown at a time (the run mode), with the menu, the tool bar, the keyboard and the status bar clock.
 // It owns the engine of the run and shows its views; the engine does the work.
 
+#include "ArchiveFile.h"
 #include "ByteText.h"
 #include "ConnectionObserver.h"
 #include "Engine.h"
@@ -27,6 +28,7 @@ class QStackedWidget;
 
 namespace veluna {
 
+class ArchiveBrowserWindow;
 class AwardWindows;
 class ConnectionWindows;
 class DxccWindow;
@@ -73,6 +75,10 @@ public:
     void openDxccWindow();
     DxccWindow* dxccWindow() const;
     AwardWindows& awardWindows() { return *awards_; }
+    // The Show entries (Ctrl+F1..F5) and the SH/DX button: the archive browser on an archive; null until
+    // first opened.
+    void openArchiveBrowser(ArchiveKind kind);
+    ArchiveBrowserWindow* archiveBrowser() const { return archiveBrowser_; }
     // Ctrl+N and the Telnet button: the node directory window.
     void openNodeDirectory() override;
     // The node directory and the script manager, made when first opened.
@@ -172,6 +178,7 @@ private:
     bool confirmExit_ = true;
     SpotSimulator* simulator_ = nullptr;
     CountryWindow* country_ = nullptr;
+    ArchiveBrowserWindow* archiveBrowser_ = nullptr;
     ShortcutPicker* picker_ = nullptr;
     OptionsDialog* options_ = nullptr;
     std::unique_ptr<AwardWindows> awards_;

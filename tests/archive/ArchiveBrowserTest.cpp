@@ -413,3 +413,43 @@ TEST_F(ArchiveBrowserTest, UnreadableOrEmptyArchivesDoNotOpen) {
     EXPECT_EQ(notifier.boxes()[1].text, "This archive is empty.");
     EXPECT_EQ(notifier.boxes()[1].kind, BoxKind::Error);
 }
+
+TEST_F(ArchiveBrowserTest, RecordsArrivingWhileTheBrowserIsOpenAppearAtTheEnd) {
+    // A short page takes them at once; a full one when the operator reaches the end.
+    ArchiveBrowser shortPage = openWith(3);
+    const ArchiveFile archive(dir.path(), ArchiveKind::Dx);
+    archive.append(numbered(3));
+    shortPage.Down();
+    EXPECT_EQ(shortPage.rows().size(), 4u);
+    EXPECT_EQ(shortPage.statusText(), "4:4");
+
+    ArchiveBrowser browser = openWith(25);
+    for (int i = 25; i < 28; ++i)
+        archive.append(numbered(i));
+    EXPECT_EQ(browser.statusText(), "25:25"); // seen only when the operator moves on
+    browser.Down();
+    EXPECT_EQ(browser.statusText(), "26:28");
+    EXPECT_EQ(browser.rows().back(), numbered(25));
+    archive.append(numbered(28));
+    browser.End();
+    EXPECT_EQ(browser.statusText(), "29:29");
+    EXPECT_EQ(browser.rows().back(), numbered(28));
+    archive.append(numbered(29));
+    browser.PageDown();
+    EXPECT_EQ(browser.statusText(), "30:30");
+}
+
+TEST_F(ArchiveBrowserTest, APurgeInStepsKeepsTheRecordsThatArriveMeanwhile) {
+    ArchiveBrowser browser = openWith(30);
+    browser.mark();
+    const auto keep = browser.askPurge();
+    ASSERT_TRUE(keep);
+    EXPECT_EQ(browser.progressText(), "In progress...");
+    const ArchiveFile archive(dir.path(), ArchiveKind::Dx);
+    archive.append(numbered(30)); // between the question and the rewrite
+    ASSERT_TRUE(browser.finishRewrite(rewriteArchive(browser.archive(), *keep)));
+    EXPECT_EQ(browser.progressText(), "");
+    EXPECT_EQ(browser.statusText(), "30:30");
+    EXPECT_EQ(browser.rows().back(), numbered(30));
+    EXPECT_EQ(browser.rows()[18], numbered(28)); // record 29, marked, is gone
+}

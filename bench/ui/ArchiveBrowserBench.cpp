@@ -7,6 +7,7 @@
 #include "ArchiveBrowserWindow.h"
 #include "ArchiveFile.h"
 #include "ArchivePage.h"
+#include "BackgroundSearch.h"
 #include "ByteText.h"
 #include "MainWindow.h"
 #include "StepTimes.h"
@@ -124,5 +125,39 @@ int main(int argc, char** argv) {
     std::cout << "purge of " << records << " records: " << start << " ms to start, " << background
               << " ms in the background, longest event-loop hold meanwhile " << longestHold << " ms, " << end
               << " ms to show the result\n";
+
+    // The search: a call seen once in a thousand records, newest first; the time to the first rows and to
+    // the end, and how soon Cancel stops a search that would read the whole archive.
+    SearchCriteria rare(SearchScope::Dx);
+    rare.setCall(true, "*999");
+    BackgroundSearch search(data);
+    QElapsedTimer clock;
+    double firstRows = -1;
+    QObject::connect(&search, &BackgroundSearch::rowsFound, [&](const std::vector<std::string>&) {
+        if (firstRows < 0)
+            firstRows = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    });
+    bool ended = false;
+    QObject::connect(&search, &BackgroundSearch::finished, [&](const SearchOutcome&) { ended = true; });
+    clock.start();
+    search.start(rare);
+    while (!ended)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    std::cout << "search for one call in a thousand: first rows after " << firstRows
+              << " ms, the whole search " << static_cast<double>(clock.nsecsElapsed()) / 1e6 << " ms\n";
+    std::vector<double> cancels;
+    for (int round = 0; round < 5; ++round) {
+        SearchCriteria none(SearchScope::Dx);
+        none.setCall(true, "NOSUCHCALL");
+        ended = false;
+        search.start(none);
+        QTest::qWait(20);
+        clock.restart();
+        search.cancel();
+        while (!ended)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        cancels.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    reportSteps("Cancel to the end of the search", cancels);
     return 0;
 }

@@ -100,8 +100,9 @@ void buildMenuBar(Builder& b, const TSettings& settings) {
                     QKeySequence(Qt::CTRL | (Qt::Key_F1 + i)), true);
     QMenu* search = b.menu(9);
     for (int i = 0; i < 4; ++i)
-        b.entry(search, QStringLiteral("search%1").arg(kinds[i]), kinds[i],
-                QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)), false);
+        m.searchEntries[static_cast<std::size_t>(i)] =
+            b.entry(search, QStringLiteral("search%1").arg(kinds[i]), kinds[i],
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)), true);
     m.dxcc = b.top("dxcc", "DXCC", QKeySequence(Qt::Key_F8), true);
     m.iota = b.top("iota", "IOTA", QKeySequence(Qt::Key_F9), true);
     m.country = b.top("country", 11, QKeySequence(Qt::Key_F10), true);
@@ -168,7 +169,8 @@ void buildToolBar(Builder& b, const TSettings& settings) {
     m.clear = button("clearButton", "edit-clear", QStyle::SP_DialogResetButton, "Clear", 6, true);
     bar->addSeparator();
     m.shdx = button("shdxButton", "document-open", QStyle::SP_FileIcon, "SH/DX", 8, true);
-    button("searchButton", "edit-find", QStyle::SP_FileDialogContentsView, "Search", 9, false);
+    m.searchButton =
+        button("searchButton", "edit-find", QStyle::SP_FileDialogContentsView, "Search", 9, true);
     bar->addSeparator();
 
     auto* group = new QActionGroup(&b.window_);

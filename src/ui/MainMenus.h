@@ -35,6 +35,8 @@ struct MainMenus {
     std::array<QAction*, 7> viewButtons{};
     // Show: the archive browsers of ANN, CHAT, DX, TALK, WWV
     std::array<QAction*, 5> showEntries{};
+    // Search: ANN, CHAT, DX, TALK
+    std::array<QAction*, 4> searchEntries{};
     QAction* iota = nullptr;
     QAction* updateIota = nullptr;
     QAction* updateLotw = nullptr;
@@ -57,6 +59,7 @@ struct MainMenus {
     QAction* rx = nullptr;
     QAction* clear = nullptr;
     QAction* shdx = nullptr;
+    QAction* searchButton = nullptr;
     QAction* telnet = nullptr;
     QAction* quickConnect = nullptr;
     QAction* sound = nullptr;

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 #include "SettingsColor.h"
 
-#include "ArchiveBrowserWindow.h"
+#include "ArchiveWindows.h"
 #include "AwardWindows.h"
 #include "ConnectionLabel.h"
 #include "ConnectionWindows.h"
@@ -74,6 +74,7 @@ MainWindow::MainWindow(const EngineOptions& options, QWidget* parent)
                                        static_cast<PipelineHooks&>(*this));
     notifier_.setTexts(&engine_->texts());
     awards_ = std::make_unique<AwardWindows>(*engine_, text_, notifier_, this);
+    archiveWindows_ = std::make_unique<ArchiveWindows>(*engine_, text_, notifier_, *chooser_, this);
     connectionWindows_ = std::make_unique<ConnectionWindows>(
         *engine_, text_, notifier_, [this] { return currentTerminal_; }, [this] { inputLine(1).setFocus(); },
         this);
@@ -90,8 +91,7 @@ MainWindow::~MainWindow() {
     // The award windows work on the engine's databases; they go before the engine.
     awards_.reset();
     connectionWindows_.reset();
-    delete archiveBrowser_; // it reads the engine's texts and settings
-    archiveBrowser_ = nullptr;
+    archiveWindows_.reset();
     engine_->connections().setObserver(nullptr);
     // The models stop listening to the engine's views before the engine goes.
     for (auto& m : models_)
@@ -189,8 +189,7 @@ void MainWindow::retranslate() {
         country_->retranslate();
     awards_->retranslate();
     connectionWindows_->retranslate();
-    if (archiveBrowser_)
-        archiveBrowser_->retranslate();
+    archiveWindows_->retranslate();
 }
 
 QString MainWindow::lang(int line) const {
@@ -249,8 +248,15 @@ void MainWindow::connectMenus() {
                                  ArchiveKind::Wwv};
     for (std::size_t i = 0; i < menus_.showEntries.size(); ++i)
         connect(menus_.showEntries[i], &QAction::triggered, this,
-                [this, kind = shown[i]] { openArchiveBrowser(kind); });
-    connect(menus_.shdx, &QAction::triggered, this, [this] { openArchiveBrowser(ArchiveKind::Dx); });
+                [this, kind = shown[i]] { archiveWindows_->openBrowser(kind); });
+    connect(menus_.shdx, &QAction::triggered, this,
+            [this] { archiveWindows_->openBrowser(ArchiveKind::Dx); });
+    const SearchScope searched[] = {SearchScope::Ann, SearchScope::Chat, SearchScope::Dx, SearchScope::Talk};
+    for (std::size_t i = 0; i < menus_.searchEntries.size(); ++i)
+        connect(menus_.searchEntries[i], &QAction::triggered, this,
+                [this, scope = searched[i]] { archiveWindows_->openSearch(scope); });
+    connect(menus_.searchButton, &QAction::triggered, this,
+            [this] { archiveWindows_->openSearch(SearchScope::Dx); });
     connect(menus_.scripts, &QAction::triggered, this, [this] { connectionWindows_->openScriptManager(); });
     connect(menus_.dxcc, &QAction::triggered, this, &MainWindow::openDxccWindow);
     connect(menus_.country, &QAction::triggered, this, &MainWindow::openCountryWindow);
@@ -488,12 +494,6 @@ void MainWindow::directoryStatus(const std::string& status, const std::string& c
 
 void MainWindow::scriptRunning(bool running) {
     connectionWindows_->scriptRunning(running);
-}
-
-void MainWindow::openArchiveBrowser(ArchiveKind kind) {
-    if (!archiveBrowser_)
-        archiveBrowser_ = new ArchiveBrowserWindow(*engine_, text_, notifier_, this);
-    archiveBrowser_->openArchive(kind);
 }
 
 void MainWindow::openNodeDirectory() {

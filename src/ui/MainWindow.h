@@ -4,7 +4,6 @@
 // them shown at a time (the run mode), with the menu, the tool bar, the keyboard and the status bar clock.
 // It owns the engine of the run and shows its views; the engine does the work.
 
-#include "ArchiveFile.h"
 #include "ByteText.h"
 #include "ConnectionObserver.h"
 #include "Engine.h"
@@ -28,7 +27,7 @@ class QStackedWidget;
 
 namespace veluna {
 
-class ArchiveBrowserWindow;
+class ArchiveWindows;
 class AwardWindows;
 class ConnectionWindows;
 class DxccWindow;
@@ -75,10 +74,8 @@ public:
     void openDxccWindow();
     DxccWindow* dxccWindow() const;
     AwardWindows& awardWindows() { return *awards_; }
-    // The Show entries (Ctrl+F1..F5) and the SH/DX button: the archive browser on an archive; null until
-    // first opened.
-    void openArchiveBrowser(ArchiveKind kind);
-    ArchiveBrowserWindow* archiveBrowser() const { return archiveBrowser_; }
+    // The archive browser (Show entries, SH/DX), the search dialog and its result (Search entries, Search).
+    ArchiveWindows& archiveWindows() { return *archiveWindows_; }
     // Ctrl+N and the Telnet button: the node directory window.
     void openNodeDirectory() override;
     // The node directory and the script manager, made when first opened.
@@ -178,11 +175,11 @@ private:
     bool confirmExit_ = true;
     SpotSimulator* simulator_ = nullptr;
     CountryWindow* country_ = nullptr;
-    ArchiveBrowserWindow* archiveBrowser_ = nullptr;
     ShortcutPicker* picker_ = nullptr;
     OptionsDialog* options_ = nullptr;
     std::unique_ptr<AwardWindows> awards_;
     std::unique_ptr<ConnectionWindows> connectionWindows_;
+    std::unique_ptr<ArchiveWindows> archiveWindows_;
     QFont westernFont_;
     bool japaneseFonts_ = false;
     std::unique_ptr<MainKeyboard> keys_;

@@ -2,6 +2,7 @@
 
 #include "ArchiveBrowserWindow.h"
 #include "ArchivePage.h"
+#include "ArchiveWindows.h"
 #include "ByteText.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxWatcher.h"
@@ -146,7 +147,7 @@ TEST_F(ArchiveBrowserWindowTest, APurgeWhileSpotsAreArchivedKeepsEveryNewRecord)
 TEST_F(ArchiveBrowserWindowTest, TheShowEntriesAndTheShDxButtonOpenTheBrowser) {
     writeDx(5);
     window->menuAction("showDX")->trigger();
-    ArchiveBrowserWindow* opened = window->archiveBrowser();
+    ArchiveBrowserWindow* opened = window->archiveWindows().browser();
     ASSERT_NE(opened, nullptr);
     EXPECT_TRUE(opened->isVisible());
     EXPECT_EQ(opened->statusText(0), "5:5");

@@ -8,6 +8,7 @@
 #include "ArchiveFile.h"
 #include "ArchivePage.h"
 #include "BackgroundSearch.h"
+#include "BenchRun.h"
 #include "ByteText.h"
 #include "MainWindow.h"
 #include "StepTimes.h"
@@ -60,17 +61,12 @@ int main(int argc, char** argv) {
         std::cerr << "usage: archive_browser_bench DATA_FOLDER [RECORDS]" << std::endl;
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    offscreenUnlessChosen();
     QApplication app(argc, argv);
     const long records = argc == 3 ? std::max(1L, std::atol(argv[2])) : 1000000L;
     QTemporaryDir work;
-    const std::filesystem::path data = std::filesystem::path(work.path().toStdString()) / "data";
-    std::filesystem::copy(argv[1], data, std::filesystem::copy_options::recursive);
-    writeDxArchive(data / "DXINFO.DAT", records);
-    EngineOptions options;
-    options.dataFolder = data;
-    options.storeFile = std::filesystem::path(work.path().toStdString()) / "settings.sqlite";
+    const EngineOptions options = copiedDataRun(work, argv[1]);
+    writeDxArchive(options.dataFolder / "DXINFO.DAT", records);
     MainWindow window(options);
     if (auto fatal = window.startUp()) {
         std::cerr << *fatal << std::endl;
@@ -130,7 +126,7 @@ int main(int argc, char** argv) {
     // the end, and how soon Cancel stops a search that would read the whole archive.
     SearchCriteria rare(SearchScope::Dx);
     rare.setCall(true, "*999");
-    BackgroundSearch search(data);
+    BackgroundSearch search(options.dataFolder);
     QElapsedTimer clock;
     double firstRows = -1;
     QObject::connect(&search, &BackgroundSearch::rowsFound, [&](const std::vector<std::string>&) {

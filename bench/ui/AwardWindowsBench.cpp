@@ -4,6 +4,7 @@
 // Usage: award_windows_bench DATA_FOLDER [ROUNDS]
 
 #include "AwardWindows.h"
+#include "BenchRun.h"
 #include "DxccGrid.h"
 #include "DxccWindow.h"
 #include "IotaWindow.h"
@@ -49,16 +50,11 @@ int main(int argc, char** argv) {
         std::cerr << "usage: award_windows_bench DATA_FOLDER [ROUNDS]" << std::endl;
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    offscreenUnlessChosen();
     QApplication app(argc, argv);
     const int rounds = argc == 3 ? std::max(1, std::atoi(argv[2])) : 10;
     QTemporaryDir work;
-    const std::filesystem::path data = std::filesystem::path(work.path().toStdString()) / "data";
-    std::filesystem::copy(argv[1], data, std::filesystem::copy_options::recursive);
-    EngineOptions options;
-    options.dataFolder = data;
-    options.storeFile = std::filesystem::path(work.path().toStdString()) / "settings.sqlite";
+    const EngineOptions options = copiedDataRun(work, argv[1]);
     MainWindow window(options);
     if (auto fatal = window.startUp()) {
         std::cerr << *fatal << std::endl;

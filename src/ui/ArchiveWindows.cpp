@@ -7,8 +7,9 @@
 namespace veluna {
 
 ArchiveWindows::ArchiveWindows(Engine& engine, const ByteText& text, UserNotifier& notifier,
-                               FileChooser& chooser, QWidget* parent)
-    : engine_(engine), text_(text), notifier_(notifier), chooser_(chooser), parent_(parent) {}
+                               FileChooser& chooser, PagePrinter& printer, QWidget* parent)
+    : engine_(engine), text_(text), notifier_(notifier), chooser_(chooser), printer_(printer),
+      parent_(parent) {}
 
 ArchiveWindows::~ArchiveWindows() {
     delete search_.data();
@@ -24,7 +25,7 @@ void ArchiveWindows::openBrowser(ArchiveKind kind) {
 
 void ArchiveWindows::openSearch(SearchScope scope) {
     if (!results_)
-        results_ = new SearchResultsWindow(engine_, text_, notifier_, chooser_, parent_);
+        results_ = new SearchResultsWindow(engine_, text_, notifier_, chooser_, printer_, parent_);
     if (!search_)
         search_ = new ArchiveSearchDialog(engine_, text_, notifier_, *results_, parent_);
     search_->openFor(scope);

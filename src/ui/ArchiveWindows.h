@@ -17,13 +17,14 @@ class ArchiveSearchDialog;
 class ByteText;
 class Engine;
 class FileChooser;
+class PagePrinter;
 class SearchResultsWindow;
 class UserNotifier;
 
 class ArchiveWindows {
 public:
     ArchiveWindows(Engine& engine, const ByteText& text, UserNotifier& notifier, FileChooser& chooser,
-                   QWidget* parent);
+                   PagePrinter& printer, QWidget* parent);
     // The windows read the engine's texts and settings: they go before the engine does. A rewrite or a
     // search still running is waited for.
     ~ArchiveWindows();
@@ -44,6 +45,7 @@ private:
     const ByteText& text_;
     UserNotifier& notifier_;
     FileChooser& chooser_;
+    PagePrinter& printer_;
     QWidget* parent_;
     QPointer<ArchiveBrowserWindow> browser_;
     QPointer<SearchResultsWindow> results_;

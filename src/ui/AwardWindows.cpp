@@ -1,6 +1,6 @@
 #include "AwardWindows.h"
 
-#include "AwardPrinter.h"
+#include "PagePrinter.h"
 #include "AwardPrintouts.h"
 #include "DxccStatisticsWindow.h"
 #include "DxccWindow.h"
@@ -15,7 +15,7 @@ namespace veluna {
 
 AwardWindows::AwardWindows(Engine& engine, const ByteText& text, UserNotifier& notifier, QWidget* parent)
     : engine_(engine), text_(text), notifier_(notifier), parent_(parent),
-      printer_(std::make_unique<AwardPrinter>(engine.settings(), engine.clock(), text, notifier)) {}
+      printer_(std::make_unique<PagePrinter>(engine.settings(), engine.clock(), text, notifier)) {}
 
 AwardWindows::~AwardWindows() {
     // The statistics windows print through the printer; every window reads the engine's databases.

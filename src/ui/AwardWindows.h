@@ -13,7 +13,7 @@ class QWidget;
 
 namespace veluna {
 
-class AwardPrinter;
+class PagePrinter;
 class ByteText;
 class DxccStatisticsWindow;
 class DxccWindow;
@@ -45,7 +45,7 @@ public:
     IotaWindow* iotaWindow() const;
     DxccStatisticsWindow* dxccStatistics() const;
     IotaStatisticsWindow* iotaStatistics() const;
-    AwardPrinter& printer() { return *printer_; }
+    PagePrinter& printer() { return *printer_; }
 
 private:
     void showDxccStatistics();
@@ -57,7 +57,7 @@ private:
     const ByteText& text_;
     UserNotifier& notifier_;
     QWidget* parent_;
-    std::unique_ptr<AwardPrinter> printer_;
+    std::unique_ptr<PagePrinter> printer_;
     QPointer<DxccWindow> dxcc_;
     QPointer<IotaWindow> iota_;
     QPointer<DxccStatisticsWindow> dxccStatistics_;

@@ -25,7 +25,7 @@ constexpr int kButtonGap = 8;
 } // namespace
 
 CountListWindow::CountListWindow(const TSettings& settings, const LanguageText& texts, const ByteText& text,
-                                 AwardPrinter& printer, QWidget* parent)
+                                 PagePrinter& printer, QWidget* parent)
     : QDialog(parent), texts_(texts), text_(text), printer_(printer) {
     setObjectName(QStringLiteral("CountListWindow"));
     setModal(false);

@@ -5,7 +5,7 @@
 // grid is rows x row height + 5 high and the window 72 more, with OK and Print below the grid (kept on the
 // screen: a list taller than the screen scrolls). Closing it empties the cells and the title.
 
-#include "AwardPrinter.h"
+#include "PagePrinter.h"
 
 #include <QDialog>
 #include <string>
@@ -28,7 +28,7 @@ public:
     static constexpr int kWindowExtra = 72;
 
     CountListWindow(const TSettings& settings, const LanguageText& texts, const ByteText& text,
-                    AwardPrinter& printer, QWidget* parent = nullptr);
+                    PagePrinter& printer, QWidget* parent = nullptr);
 
     // Fills the list and shows it. printPerLine: how many items a printed line takes.
     void showList(const std::string& title, const std::vector<std::string>& items, std::size_t printPerLine,
@@ -57,7 +57,7 @@ private:
 
     const LanguageText& texts_;
     const ByteText& text_;
-    AwardPrinter& printer_;
+    PagePrinter& printer_;
     QTableWidget* grid_;
     QPushButton* ok_;
     QPushButton* print_;

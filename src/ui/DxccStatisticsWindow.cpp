@@ -18,7 +18,7 @@ namespace veluna {
 
 DxccStatisticsWindow::DxccStatisticsWindow(const DxccDatabase& database, DxccDisplay display,
                                            const TSettings& settings, const LanguageText& texts,
-                                           const ByteText& text, AwardPrinter& printer, QWidget* parent)
+                                           const ByteText& text, PagePrinter& printer, QWidget* parent)
     : CountsWindow(parent), database_(database), display_(display), texts_(texts), text_(text),
       printer_(printer) {
     setObjectName(QStringLiteral("DxccStatisticsWindow"));

@@ -5,7 +5,7 @@
 // ones). Enter or a double-click on a count lists the entities behind it; Print prints the table shown. The
 // counts are taken afresh from the database every time the window opens.
 
-#include "AwardPrinter.h"
+#include "PagePrinter.h"
 #include "CountsWindow.h"
 #include "DxccDisplay.h"
 #include "DxccStatistics.h"
@@ -27,7 +27,7 @@ class DxccStatisticsWindow : public CountsWindow {
     Q_OBJECT
 public:
     DxccStatisticsWindow(const DxccDatabase& database, DxccDisplay display, const TSettings& settings,
-                         const LanguageText& texts, const ByteText& text, AwardPrinter& printer,
+                         const LanguageText& texts, const ByteText& text, PagePrinter& printer,
                          QWidget* parent = nullptr);
 
     // The display whose letters are counted from the next opening on.
@@ -55,7 +55,7 @@ private:
     DxccDisplay display_;
     const LanguageText& texts_;
     const ByteText& text_;
-    AwardPrinter& printer_;
+    PagePrinter& printer_;
     DxccStatistics statistics_;
     DxccGroup group_ = DxccGroup::Current;
     StatisticsGrid* grid_;

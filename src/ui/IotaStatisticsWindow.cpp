@@ -50,7 +50,7 @@ Qt::CheckState checkState(AwardState state) {
 
 IotaStatisticsWindow::IotaStatisticsWindow(const IotaDatabase& database, const TSettings& settings,
                                            const LanguageText& texts, const ByteText& text,
-                                           AwardPrinter& printer, QWidget* parent)
+                                           PagePrinter& printer, QWidget* parent)
     : CountsWindow(parent), database_(database), settings_(settings), texts_(texts), text_(text),
       printer_(printer) {
     setObjectName(QStringLiteral("IotaStatisticsWindow"));

@@ -6,7 +6,7 @@
 // double-click on a count lists the references behind it; Print prints the table and the award states. The
 // counts are taken afresh from the database every time the window opens.
 
-#include "AwardPrinter.h"
+#include "PagePrinter.h"
 #include "CountsWindow.h"
 #include "IotaAwardStates.h"
 #include "IotaStatistics.h"
@@ -31,7 +31,7 @@ class IotaStatisticsWindow : public CountsWindow {
     Q_OBJECT
 public:
     IotaStatisticsWindow(const IotaDatabase& database, const TSettings& settings, const LanguageText& texts,
-                         const ByteText& text, AwardPrinter& printer, QWidget* parent = nullptr);
+                         const ByteText& text, PagePrinter& printer, QWidget* parent = nullptr);
 
     void recount() override;
 
@@ -53,7 +53,7 @@ private:
     const TSettings& settings_;
     const LanguageText& texts_;
     const ByteText& text_;
-    AwardPrinter& printer_;
+    PagePrinter& printer_;
     IotaStatistics statistics_;
     std::vector<IotaAward> awards_;
     StatisticsGrid* grid_;

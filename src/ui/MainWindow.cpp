@@ -74,7 +74,8 @@ MainWindow::MainWindow(const EngineOptions& options, QWidget* parent)
                                        static_cast<PipelineHooks&>(*this));
     notifier_.setTexts(&engine_->texts());
     awards_ = std::make_unique<AwardWindows>(*engine_, text_, notifier_, this);
-    archiveWindows_ = std::make_unique<ArchiveWindows>(*engine_, text_, notifier_, *chooser_, this);
+    archiveWindows_ =
+        std::make_unique<ArchiveWindows>(*engine_, text_, notifier_, *chooser_, awards_->printer(), this);
     connectionWindows_ = std::make_unique<ConnectionWindows>(
         *engine_, text_, notifier_, [this] { return currentTerminal_; }, [this] { inputLine(1).setFocus(); },
         this);
@@ -88,10 +89,11 @@ MainWindow::MainWindow(const EngineOptions& options, QWidget* parent)
 
 MainWindow::~MainWindow() {
     keys_.reset();
+    // The search result prints through the award windows' printer: the archive windows go first.
+    archiveWindows_.reset();
     // The award windows work on the engine's databases; they go before the engine.
     awards_.reset();
     connectionWindows_.reset();
-    archiveWindows_.reset();
     engine_->connections().setObserver(nullptr);
     // The models stop listening to the engine's views before the engine goes.
     for (auto& m : models_)

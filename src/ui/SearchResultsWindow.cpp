@@ -8,6 +8,7 @@
 #include "FileChooser.h"
 #include "FontMapping.h"
 #include "LanguageText.h"
+#include "PagePrinter.h"
 #include "SearchReport.h"
 #include "SettingsColor.h"
 #include "UserNotifier.h"
@@ -32,8 +33,9 @@ constexpr int kLineCannotCreate = 318;
 } // namespace
 
 SearchResultsWindow::SearchResultsWindow(Engine& engine, const ByteText& text, UserNotifier& notifier,
-                                         FileChooser& chooser, QWidget* parent)
-    : QWidget(parent, Qt::Window), engine_(engine), text_(text), notifier_(notifier), chooser_(chooser) {
+                                         FileChooser& chooser, PagePrinter& printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), engine_(engine), text_(text), notifier_(notifier), chooser_(chooser),
+      printer_(printer) {
     setObjectName(QStringLiteral("SearchResultsWindow"));
     header_ = new QLabel(this);
     header_->setObjectName(QStringLiteral("resultHeader"));
@@ -44,10 +46,13 @@ SearchResultsWindow::SearchResultsWindow(Engine& engine, const ByteText& text, U
     sortLabel_ = new QLabel(this);
     sort_ = new QComboBox(this);
     sort_->setObjectName(QStringLiteral("sortChoice"));
+    printButton_ = new QPushButton(QStringLiteral("Print"), this);
+    printButton_->setObjectName(QStringLiteral("printButton"));
     saveButton_ = new QPushButton(QStringLiteral("Save"), this);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(printButton_, &QPushButton::clicked, this, &SearchResultsWindow::print);
     connect(saveButton_, &QPushButton::clicked, this, &SearchResultsWindow::save);
     connect(sort_, &QComboBox::activated, this,
             [this](int index) { sortBy(static_cast<SearchSort>(index)); });
@@ -61,6 +66,7 @@ SearchResultsWindow::SearchResultsWindow(Engine& engine, const ByteText& text, U
     buttons->addWidget(sortLabel_);
     buttons->addWidget(sort_);
     buttons->addStretch(1);
+    buttons->addWidget(printButton_);
     buttons->addWidget(saveButton_);
     buttons->addWidget(ok);
     auto* layout = new QVBoxLayout(this);
@@ -133,12 +139,25 @@ void SearchResultsWindow::showRows() {
     status_->setText(QString::fromStdString(searchStatusText(criteria_.scope(), rows_.size())));
 }
 
+std::string SearchResultsWindow::report() const {
+    const LanguageText& texts = engine_.texts();
+    return searchReport(searchTitle(criteria_.scope(), texts), criteria_.reportText(texts), rows_,
+                        engine_.settings().PrLen);
+}
+
+bool SearchResultsWindow::print() {
+    const StatusLine status{[this] { return status_->text(); },
+                            [this](const QString& t) { status_->setText(t); }};
+    return printer_.print(PrintedPages::ofPagedText(report(), engine_.settings().PrLen), this,
+                          {QStringLiteral("Printing the search result..."),
+                           QStringLiteral("Writing the search result to the print file...")},
+                          status);
+}
+
 bool SearchResultsWindow::saveTo(const std::filesystem::path& file) {
     const LanguageText& texts = engine_.texts();
-    const std::string report = searchReport(searchTitle(criteria_.scope(), texts),
-                                            criteria_.reportText(texts), rows_, engine_.settings().PrLen);
     std::string why;
-    if (!writeFileAtomically(file, report, &why)) {
+    if (!writeFileAtomically(file, report(), &why)) {
         notifier_.show(BoxKind::Error, texts[kLineCannotCreate] + " " + why);
         return false;
     }

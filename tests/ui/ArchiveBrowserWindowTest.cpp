@@ -145,6 +145,18 @@ TEST_F(ArchiveBrowserWindowTest, APurgeWhileSpotsAreArchivedKeepsEveryNewRecord)
 }
 
 TEST_F(ArchiveBrowserWindowTest, TheShowEntriesAndTheShDxButtonOpenTheBrowser) {
+    const char* families[] = {"ANN", "CHAT", "DX", "TALK", "WWV"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string family = families[i];
+        EXPECT_EQ(window->menuAction(QString::fromStdString("show" + family))->shortcut(),
+                  QKeySequence(Qt::CTRL | (Qt::Key_F1 + i)))
+            << family;
+        if (family != "WWV") { // bulletins are not searched
+            EXPECT_EQ(window->menuAction(QString::fromStdString("search" + family))->shortcut(),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)))
+                << family;
+        }
+    }
     writeDx(5);
     window->menuAction("showDX")->trigger();
     ArchiveBrowserWindow* opened = window->archiveWindows().browser();

@@ -6,6 +6,8 @@
 #include "ByteText.h"
 #include "FileChooser.h"
 #include "MainWindowFixture.h"
+#include "PagePrinter.h"
+#include "PdfPages.h"
 #include "RecordingNotifier.h"
 #include "SearchReport.h"
 #include "SearchResultsWindow.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -42,7 +45,9 @@ class ArchiveSearchWindowsTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        results = std::make_unique<SearchResultsWindow>(window->engine(), text, notifier, chooser);
+        printer = std::make_unique<PagePrinter>(window->engine().settings(), window->engine().clock(), text,
+                                                notifier);
+        results = std::make_unique<SearchResultsWindow>(window->engine(), text, notifier, chooser, *printer);
         dialog = std::make_unique<ArchiveSearchDialog>(window->engine(), text, notifier, *results);
     }
     void TearDown() override {
@@ -66,6 +71,7 @@ protected:
     ByteText text;
     RecordingNotifier notifier;
     NoChooser chooser;
+    std::unique_ptr<PagePrinter> printer;
     std::unique_ptr<SearchResultsWindow> results;
     std::unique_ptr<ArchiveSearchDialog> dialog;
 };
@@ -107,8 +113,9 @@ TEST_F(ArchiveSearchWindowsTest, CriteriaGiveTheRowsOfTheArchiveSearchNewestFirs
     const std::vector<std::string> records = dxArchive();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.call) + "|" + c.band + "|" + c.remark + "|" + c.logger);
-        if (!dialog->isVisible())
+        if (!dialog->isVisible()) {
             ASSERT_TRUE(dialog->openFor(SearchScope::Dx));
+        }
         type("call", c.call);
         type("band", c.band);
         type("remark", c.remark);
@@ -178,6 +185,64 @@ TEST_F(ArchiveSearchWindowsTest, TheSortsAndTheSavedReport) {
     EXPECT_EQ(readBytes(dir / "result.txt"),
               searchReport(texts()[71], SearchCriteria(SearchScope::Dx).reportText(texts()), results->rows(),
                            window->engine().settings().PrLen));
+}
+
+TEST_F(ArchiveSearchWindowsTest, PrintGivesThePagesOfTheSavedReportAndCutsNoLongRow) {
+    // Chat records are 161 characters wide: the printed type gets smaller so that their ends show.
+    std::vector<std::string> chat;
+    for (int i = 0; i < 9; ++i)
+        chat.push_back(
+            messageRecord("F5AB", padRight("hello all", 110) + "END" + std::to_string(i), "CONTEST"));
+    writeArchive(dir.path(), ArchiveKind::Chat, chat);
+    ASSERT_TRUE(dialog->openFor(SearchScope::Chat));
+    type("group", "CONTEST");
+    ASSERT_EQ(searched().size(), 9u);
+    window->engine().settings().PrLen = 6; // the 5 lines of the title and 9 rows take three pages
+    ASSERT_TRUE(results->saveTo(dir / "saved.txt"));
+    const std::string report = readBytes(dir / "saved.txt");
+    for (const char* name : {"result.txt", "result.pdf"}) {
+        const QString file = QString::fromStdString((dir / name).string());
+        printer->setPrinterChoice([&](QPrinter& p, QWidget* parent) {
+            EXPECT_EQ(parent, results.get());
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(file);
+            return true;
+        });
+        const QString status = results->statusText();
+        results->printButton().click();
+        EXPECT_EQ(results->statusText(), status) << name;
+        EXPECT_TRUE(notifier.shownTexts().empty()) << name;
+        if (QString::fromLatin1(name).endsWith(QStringLiteral(".txt"))) {
+            EXPECT_EQ(readBytes(dir / name), report);
+            continue;
+        }
+        const auto pages = pdfPages(file);
+        if (!pages)
+            GTEST_SKIP() << "pdftotext is not installed";
+        std::vector<QStringList> expected(1);
+        for (const char c : report) {
+            if (c == '\f')
+                expected.emplace_back();
+        }
+        expected.pop_back();
+        std::size_t page = 0;
+        QString line;
+        for (const char c : report) {
+            if (c == '\f')
+                ++page;
+            else if (c == '\n')
+                expected[page] << std::exchange(line, QString());
+            else if (c != '\r')
+                line += QLatin1Char(c);
+        }
+        ASSERT_EQ(pages->size(), 3u);
+        for (std::size_t p = 0; p < expected.size(); ++p)
+            EXPECT_EQ(normalisedLines((*pages)[p]).join('\n').toStdString(),
+                      normalisedLines(expected[p]).join('\n').toStdString())
+                << "page " << p + 1;
+        EXPECT_TRUE(normalisedLines(pages->back()).back().endsWith(QStringLiteral("END0")))
+            << "the oldest row last";
+    }
 }
 
 TEST_F(ArchiveSearchWindowsTest, TheSearchEntriesAndButtonOpenTheDialogOfTheirScope) {

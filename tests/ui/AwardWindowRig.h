@@ -4,7 +4,7 @@
 // the English texts of the data folder, a clock standing still, a recording notifier and a printer whose
 // choice is made by the test instead of the print dialog (by default: write a PDF into the test's folder).
 
-#include "AwardPrinter.h"
+#include "PagePrinter.h"
 #include "ByteText.h"
 #include "Clock.h"
 #include "LanguageFile.h"
@@ -28,7 +28,7 @@ protected:
     // 2026-12-12 12:34:30 UTC.
     Clock clock = Clock::frozenAt(1797078870.0);
     RecordingNotifier notifier;
-    AwardPrinter printer{settings, clock, text, notifier};
+    PagePrinter printer{settings, clock, text, notifier};
     QTemporaryDir folder;
     QString outputFile;
     int printerChoices = 0;

@@ -3,7 +3,7 @@
 // that database through the shared printer.
 
 #include "AwardWindows.h"
-#include "AwardPrinter.h"
+#include "PagePrinter.h"
 #include "DxccStatisticsWindow.h"
 #include "DxccWindow.h"
 #include "IotaStatisticsWindow.h"
@@ -72,7 +72,7 @@ TEST_F(AwardWindowsTest, PrintPrintsTheDatabaseOfItsWindow) {
     EXPECT_TRUE(contents(iotaFile).contains("Great Britain"));
     // The status line shows the key hint again, not the printing text.
     EXPECT_FALSE(
-        window->iotaWindow()->statusLine().text().contains(AwardPrinter::writingText(PrintedDatabase::Iota)));
+        window->iotaWindow()->statusLine().text().contains(PagePrinter::writingText(PrintedDatabase::Iota)));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-#include "AwardPrinter.h"
+#include "PagePrinter.h"
 
 #include "Clock.h"
 #include "PrintPager.h"
 #include "TSettings.h"
 #include "UserNotifier.h"
+
+#include <algorithm>
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,32 +44,38 @@ bool textFileName(const QString& name) {
 
 } // namespace
 
-AwardPrinter::AwardPrinter(const TSettings& settings, const Clock& clock, const ByteText& text,
-                           UserNotifier& notifier)
+PagePrinter::PagePrinter(const TSettings& settings, const Clock& clock, const ByteText& text,
+                         UserNotifier& notifier)
     : settings_(settings), clock_(clock), text_(text), notifier_(notifier), choice_(showPrintDialog) {}
 
-QString AwardPrinter::printingText(PrintedDatabase database) {
+QString PagePrinter::printingText(PrintedDatabase database) {
     return database == PrintedDatabase::Dxcc ? QStringLiteral("Printing the DXCC database...")
                                              : QStringLiteral("Printing the IOTA database...");
 }
 
-QString AwardPrinter::writingText(PrintedDatabase database) {
+QString PagePrinter::writingText(PrintedDatabase database) {
     return database == PrintedDatabase::Dxcc
                ? QStringLiteral("Writing the DXCC database to the print file...")
                : QStringLiteral("Writing the IOTA database to the print file...");
 }
 
-bool AwardPrinter::print(const PrintJob& job, QWidget* window, PrintedDatabase database,
-                         const StatusLine& status) {
+bool PagePrinter::print(const PrintJob& job, QWidget* window, PrintedDatabase database,
+                        const StatusLine& status) {
+    return print(pagesOf(job), window, {printingText(database), writingText(database)}, status);
+}
+
+bool PagePrinter::print(const PrintedPages& pages, QWidget* window, const PrintingTexts& texts,
+                        const StatusLine& status) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(window ? window->window()->windowTitle() : text_.toDisplay(job.title));
+    printer.setDocName(window ? window->window()->windowTitle() : text_.toDisplay(pages.title));
     if (!choice_(printer, window))
         return false;
     const QString former = status.text ? status.text() : QString();
     if (status.show)
-        status.show(toFile(printer) ? writingText(database) : printingText(database));
+        status.show(toFile(printer) ? texts.writing : texts.printing);
     const QString fileName = printer.outputFileName();
-    const bool written = textFileName(fileName) ? writeText(fileName, job) : printPages(printer, job);
+    const bool written =
+        textFileName(fileName) ? writeText(fileName, pages.text) : printPages(printer, pages);
     if (status.show)
         status.show(former);
     if (!written) {
@@ -79,19 +87,31 @@ bool AwardPrinter::print(const PrintJob& job, QWidget* window, PrintedDatabase d
     return written;
 }
 
-bool AwardPrinter::printPages(QPrinter& printer, const PrintJob& job) const {
+PrintedPages PagePrinter::pagesOf(const PrintJob& job) const {
     const PrintPager pager(settings_.PrLen, settings_.MyCall, clock_.NowLocal());
-    const auto pages = pager.pages(job);
+    return {job.title, pager.pages(job), pager.linesPerPage(), pager.text(job)};
+}
+
+bool PagePrinter::printPages(QPrinter& printer, const PrintJob& job) const {
+    return printPages(printer, pagesOf(job));
+}
+
+bool PagePrinter::printPages(QPrinter& printer, const PrintedPages& printout) const {
+    const auto& pages = printout.pages;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     const QFontMetricsF metrics(courier(PrintStyle::Normal), &printer);
     const double lineHeight = metrics.lineSpacing();
-    // A page length or paper that does not take PrLen lines of 80 characters is printed smaller, never cut.
-    const double wanted = lineHeight * pager.linesPerPage();
-    const double width =
-        metrics.horizontalAdvance(QString(static_cast<int>(PrintPager::kWidth), QLatin1Char('M')));
+    // A page length or paper that does not take the page's lines of 80 characters (or of the widest line) is
+    // printed smaller, never cut.
+    std::size_t columns = PrintPager::kWidth;
+    for (const auto& page : pages)
+        for (const PrintLine& line : page)
+            columns = std::max(columns, static_cast<std::size_t>(text_.toDisplay(line.text).size()));
+    const double wanted = lineHeight * std::max(1, printout.linesPerPage);
+    const double width = metrics.horizontalAdvance(QString(static_cast<int>(columns), QLatin1Char('M')));
     const double scale = std::min({1.0, area.height() / wanted, area.width() / width});
     // The pages the operator chose in the dialog, numbered from 1 (0 to 0: all of them).
     const std::size_t first = printer.fromPage() > 0 ? static_cast<std::size_t>(printer.fromPage() - 1) : 0;
@@ -114,9 +134,38 @@ bool AwardPrinter::printPages(QPrinter& printer, const PrintJob& job) const {
     return painter.end();
 }
 
-bool AwardPrinter::writeText(const QString& fileName, const PrintJob& job) const {
-    const PrintPager pager(settings_.PrLen, settings_.MyCall, clock_.NowLocal());
-    const std::string pages = pager.text(job);
+PrintedPages PrintedPages::ofPagedText(std::string text, int linesPerPage) {
+    PrintedPages printed{{}, {}, linesPerPage, {}};
+    std::vector<PrintLine> page;
+    std::string line;
+    bool open = false; // something of a page not yet ended by its form feed
+    for (const char c : text) {
+        if (c == PrintPager::kFormFeed) {
+            if (open || !line.empty())
+                page.push_back({line});
+            printed.pages.push_back(std::move(page));
+            page.clear();
+            line.clear();
+            open = false;
+        } else if (c == '\n') {
+            page.push_back({line});
+            line.clear();
+            open = false;
+        } else if (c != '\r') {
+            line += c;
+            open = true;
+        }
+    }
+    if (open || !page.empty()) {
+        if (open)
+            page.push_back({line});
+        printed.pages.push_back(std::move(page));
+    }
+    printed.text = std::move(text);
+    return printed;
+}
+
+bool PagePrinter::writeText(const QString& fileName, const std::string& pages) const {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

@@ -1,6 +1,7 @@
 #include "AwardPrintouts.h"
 #include "AwardWindowRig.h"
 #include "DxccStatistics.h"
+#include "PdfPages.h"
 #include "PrintPager.h"
 #include "WholeFile.h"
 
@@ -20,7 +21,7 @@ using namespace veluna::testing;
 
 namespace {
 
-class AwardPrinterTest : public AwardWindowRig {
+class PagePrinterTest : public AwardWindowRig {
 protected:
     PrintJob statisticsJob() {
         TDxccRec k{"K", "United States"};
@@ -33,17 +34,6 @@ protected:
         return AwardPrintouts::dxccStatistics(statistics, DxccGroup::All, DxccDisplay::Paper, texts);
     }
 
-    // The lines of a page with their blanks collapsed; empty lines left out (a PDF keeps no empty line).
-    static QStringList normalised(const QStringList& lines) {
-        QStringList out;
-        for (const QString& line : lines) {
-            const QString simple = line.simplified();
-            if (!simple.isEmpty())
-                out << simple;
-        }
-        return out;
-    }
-
     std::vector<QStringList> expectedPages(const PrintJob& job) const {
         const PrintPager pager(settings.PrLen, settings.MyCall, clock.NowLocal());
         std::vector<QStringList> pages;
@@ -51,31 +41,13 @@ protected:
             QStringList lines;
             for (const PrintLine& line : page)
                 lines << text.toDisplay(line.text);
-            pages.push_back(normalised(lines));
+            pages.push_back(normalisedLines(lines));
         }
         return pages;
     }
 };
 
-// The text of each page of a PDF, through pdftotext; nothing when the tool is missing.
-std::optional<std::vector<QStringList>> pdfPages(const QString& file) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
-        pages.removeLast();
-    std::vector<QStringList> result;
-    for (const QString& page : pages)
-        result.push_back(page.split(QLatin1Char('\n')));
-    return result;
-}
-
-TEST_F(AwardPrinterTest, AStatisticsPrintoutToPdfHasThePagesOfThePrintout) {
+TEST_F(PagePrinterTest, AStatisticsPrintoutToPdfHasThePagesOfThePrintout) {
     settings.PrLen = 12; // 8 lines of the printout a page: the 19 lines take three pages
     const PrintJob job = statisticsJob();
     QPrinter pdf(QPrinter::HighResolution);
@@ -92,7 +64,7 @@ TEST_F(AwardPrinterTest, AStatisticsPrintoutToPdfHasThePagesOfThePrintout) {
     for (std::size_t p = 0; p < expected.size(); ++p) {
         const QStringList got = [&] {
             QStringList lines;
-            for (const QString& line : normalised((*pages)[p]))
+            for (const QString& line : normalisedLines((*pages)[p]))
                 lines << line;
             return lines;
         }();
@@ -103,7 +75,7 @@ TEST_F(AwardPrinterTest, AStatisticsPrintoutToPdfHasThePagesOfThePrintout) {
     EXPECT_TRUE(expected[2].back().startsWith("160-6 m")) << expected[2].back().toStdString();
 }
 
-TEST_F(AwardPrinterTest, APageRangeChosenInTheDialogPrintsThosePages) {
+TEST_F(PagePrinterTest, APageRangeChosenInTheDialogPrintsThosePages) {
     settings.PrLen = 12;
     const PrintJob job = statisticsJob();
     const auto expected = expectedPages(job);
@@ -126,11 +98,11 @@ TEST_F(AwardPrinterTest, APageRangeChosenInTheDialogPrintsThosePages) {
             GTEST_SKIP() << "pdftotext is not installed";
         ASSERT_EQ(pages->size(), c.pages.size()) << c.from << "-" << c.to;
         for (std::size_t i = 0; i < c.pages.size(); ++i)
-            EXPECT_EQ(normalised((*pages)[i]), expected[c.pages[i]]) << c.from << "-" << c.to;
+            EXPECT_EQ(normalisedLines((*pages)[i]), expected[c.pages[i]]) << c.from << "-" << c.to;
     }
 }
 
-TEST_F(AwardPrinterTest, PrintingTellsTheStatusLineAndNamesTheJobAfterTheWindow) {
+TEST_F(PagePrinterTest, PrintingTellsTheStatusLineAndNamesTheJobAfterTheWindow) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("DXCC statistics   (LoTW)"));
     QString docName;
@@ -155,7 +127,7 @@ TEST_F(AwardPrinterTest, PrintingTellsTheStatusLineAndNamesTheJobAfterTheWindow)
     EXPECT_TRUE(notifier.boxes().empty());
 }
 
-TEST_F(AwardPrinterTest, ATextFileGetsThePagesAsText) {
+TEST_F(PagePrinterTest, ATextFileGetsThePagesAsText) {
     outputFile = folder.filePath(QStringLiteral("statistics.TXT"));
     const PrintJob job = statisticsJob();
     ASSERT_TRUE(printer.print(job, nullptr, PrintedDatabase::Iota));
@@ -164,7 +136,7 @@ TEST_F(AwardPrinterTest, ATextFileGetsThePagesAsText) {
     EXPECT_EQ(*written, PrintPager(settings.PrLen, settings.MyCall, clock.NowLocal()).text(job));
 }
 
-TEST_F(AwardPrinterTest, OutputThatCannotBeWrittenIsReportedNotTakenForPrinted) {
+TEST_F(PagePrinterTest, OutputThatCannotBeWrittenIsReportedNotTakenForPrinted) {
     for (const char* name : {"missing/printout.pdf", "missing/printout.txt"}) {
         outputFile = folder.filePath(QString::fromLatin1(name));
         notifier = RecordingNotifier();
@@ -178,7 +150,7 @@ TEST_F(AwardPrinterTest, OutputThatCannotBeWrittenIsReportedNotTakenForPrinted) 
     }
 }
 
-TEST_F(AwardPrinterTest, CallingTheDialogOffPrintsNothing) {
+TEST_F(PagePrinterTest, CallingTheDialogOffPrintsNothing) {
     printer.setPrinterChoice([](QPrinter&, QWidget*) { return false; });
     EXPECT_FALSE(printer.print(statisticsJob(), nullptr, PrintedDatabase::Dxcc));
     EXPECT_FALSE(QFile::exists(outputFile));
@@ -195,7 +167,7 @@ TEST(AwardPrintDialog, ThePrintDialogPrintsToAPdfFile) {
     ByteText text;
     const Clock clock = Clock::frozenAt(1797078870.0);
     RecordingNotifier notifier;
-    AwardPrinter printer(settings, clock, text, notifier);
+    PagePrinter printer(settings, clock, text, notifier);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("dialog.pdf"));
     QTimer answer;

@@ -1,6 +1,5 @@
 #include "AwardWindows.h"
 
-#include "PagePrinter.h"
 #include "AwardPrintouts.h"
 #include "DxccStatisticsWindow.h"
 #include "DxccWindow.h"
@@ -8,6 +7,7 @@
 #include "IotaStatisticsWindow.h"
 #include "IotaUpdateCommand.h"
 #include "IotaWindow.h"
+#include "PagePrinter.h"
 #include "SettingsWriters.h"
 #include "WindowPlacement.h"
 

@@ -5,10 +5,10 @@
 // ones). Enter or a double-click on a count lists the entities behind it; Print prints the table shown. The
 // counts are taken afresh from the database every time the window opens.
 
-#include "PagePrinter.h"
 #include "CountsWindow.h"
 #include "DxccDisplay.h"
 #include "DxccStatistics.h"
+#include "PagePrinter.h"
 
 class QLabel;
 class QPushButton;

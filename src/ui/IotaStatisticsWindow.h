@@ -6,10 +6,10 @@
 // double-click on a count lists the references behind it; Print prints the table and the award states. The
 // counts are taken afresh from the database every time the window opens.
 
-#include "PagePrinter.h"
 #include "CountsWindow.h"
 #include "IotaAwardStates.h"
 #include "IotaStatistics.h"
+#include "PagePrinter.h"
 
 #include <vector>
 

@@ -4,11 +4,11 @@
 // the English texts of the data folder, a clock standing still, a recording notifier and a printer whose
 // choice is made by the test instead of the print dialog (by default: write a PDF into the test's folder).
 
-#include "PagePrinter.h"
 #include "ByteText.h"
 #include "Clock.h"
 #include "LanguageFile.h"
 #include "LanguageText.h"
+#include "PagePrinter.h"
 #include "RecordingNotifier.h"
 #include "SettingsCodec.h"
 #include "TSettings.h"

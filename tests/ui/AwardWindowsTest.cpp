@@ -3,12 +3,12 @@
 // that database through the shared printer.
 
 #include "AwardWindows.h"
-#include "PagePrinter.h"
 #include "DxccStatisticsWindow.h"
 #include "DxccWindow.h"
 #include "IotaStatisticsWindow.h"
 #include "IotaWindow.h"
 #include "MainWindowFixture.h"
+#include "PagePrinter.h"
 
 #include <QFile>
 #include <QLabel>

@@ -27,12 +27,23 @@ Engine::Engine(const EngineOptions& options, UserNotifier& notifier, TerminalHoo
         devices_ = std::make_unique<StationDevices>(settings_, texts_, notifier_, store_, parts_->queue(),
                                                     parts_->soundFlags(), dataFolder_,
                                                     std::make_unique<QtAudioOutput>());
-    // The drain runs only while bytes wait, so that an idle run does not wake a thousand times a second.
+    // The drain runs only while bytes wait, so that an idle run does not wake a thousand times a second. A
+    // backlog is fed in slices of half a frame, so that the window answers while it is worked off.
+    parts_->receivePath().setDrainTimeLimit(kDrainSlice);
     drainTimer_.setInterval(1);
     QObject::connect(&drainTimer_, &QTimer::timeout, [this] {
         drainOnce();
         if (!hasPendingInput())
             drainTimer_.stop();
+    });
+    // Archived records wait in memory for a moment so that a busy feed writes them together; on a quiet one
+    // this timer writes them within a second of their arrival.
+    archiveTimer_.setSingleShot(true);
+    archiveTimer_.setInterval(ArchiveAppender::kLongestWait);
+    QObject::connect(&archiveTimer_, &QTimer::timeout, [this] { parts_->archives().flush(); });
+    parts_->archives().setOnWaiting([this] {
+        if (!archiveTimer_.isActive())
+            archiveTimer_.start();
     });
 }
 
@@ -109,6 +120,8 @@ void Engine::shutdown() {
         connections_->sendExitLines();
     waitWhileSoundBusy();
     drainTimer_.stop();
+    archiveTimer_.stop();
+    parts_->archives().flush();
     if (started_ && withConnections_)
         connections_->close();
     if (devices_)

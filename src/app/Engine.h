@@ -99,7 +99,9 @@ private:
     std::unique_ptr<StationDevices> devices_;
     bool withConnections_;
     CountryPrefixList countryPrefixes_;
+    static constexpr std::chrono::milliseconds kDrainSlice{8};
     QTimer drainTimer_;
+    QTimer archiveTimer_;
     bool prefixesChecked_ = false;
     bool started_ = false;
 };

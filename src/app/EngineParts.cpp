@@ -9,9 +9,9 @@ EngineParts::EngineParts(const TSettings& settings, const Clock& clock,
                  settings, terminalHooks),
       decoders_(settings, clock), countryTable_(dataFolder / "COUNTRY.DAT"),
       resolver_(countryTable_, settings), dxccCheck_(dxcc_, resolver_, settings),
-      iotaCheck_(iota_, iotaLast_),
+      iotaCheck_(iota_, iotaLast_), archives_(dataFolder),
       pipeline_(settings, SpotViews{view(ViewId::DX), view(ViewId::Alarm), view(ViewId::LOTW), terminals_},
-                SpotServices{decoders_, resolver_, lotw_, dxccCheck_, iotaCheck_, queue_, clock, dataFolder},
+                SpotServices{decoders_, resolver_, lotw_, dxccCheck_, iotaCheck_, queue_, clock, archives_},
                 soundFlags_.QuietActive, pipelineHooks),
       receivePath_(receive_, spot_, terminals_, decoders_, settings, terminalHooks, pipeline_) {
     applyLineLength(settings.MaxLineLength);

@@ -5,6 +5,7 @@
 // receive path. Plain C++: the engine drives it from its event loop, tests and replays drive it directly.
 
 #include "AnnouncementQueue.h"
+#include "ArchiveAppender.h"
 #include "Clock.h"
 #include "CountryTable.h"
 #include "DxccCheck.h"
@@ -58,6 +59,8 @@ public:
     IotaLastReferences& iotaLast() { return iotaLast_; }
     NodeDirectory& nodeDirectory() { return nodes_; }
     AnnouncementQueue& queue() { return queue_; }
+    // The records on their way to the archives: written together, at the latest within a second.
+    ArchiveAppender& archives() { return archives_; }
     // The night silence and the busy count, shared with the announcement thread.
     SoundFlags& soundFlags() { return soundFlags_; }
     std::atomic<bool>& quietActive() { return soundFlags_.QuietActive; }
@@ -77,6 +80,7 @@ private:
     IotaLastReferences iotaLast_;
     IotaCommentCheck iotaCheck_;
     AnnouncementQueue queue_;
+    ArchiveAppender archives_;
     NodeDirectory nodes_;
     SoundFlags soundFlags_;
     SpotPipeline pipeline_;

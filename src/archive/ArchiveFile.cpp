@@ -11,6 +11,25 @@
 
 namespace veluna {
 
+namespace {
+
+// Writes bytes at offset, through short writes and interruptions.
+bool writeAll(int fd, const std::string& bytes, off_t offset) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
 std::string archiveBaseName(ArchiveKind kind) {
     switch (kind) {
     case ArchiveKind::Dx:
@@ -76,6 +95,10 @@ std::string ArchiveFile::decode(const std::string& record) {
 }
 
 bool ArchiveFile::append(const std::string& text) const {
+    return appendRecords(encode(text, archiveCapacity(kind_)));
+}
+
+bool ArchiveFile::appendRecords(const std::string& records) const {
     const ArchiveLock lock(path_, O_WRONLY);
     if (!lock)
         return false;
@@ -85,10 +108,9 @@ bool ArchiveFile::append(const std::string& text) const {
     if (ok) {
         const auto size = static_cast<std::uint64_t>(st.st_size);
         const off_t end = static_cast<off_t>(size / recordSize() * recordSize());
-        const std::string record = encode(text, archiveCapacity(kind_));
-        ok = ::pwrite(fd, record.data(), record.size(), end) == static_cast<ssize_t>(record.size());
-        if (ok && static_cast<std::uint64_t>(end) + record.size() < size)
-            ok = ::ftruncate(fd, end + static_cast<off_t>(record.size())) == 0;
+        ok = writeAll(fd, records, end);
+        if (ok && static_cast<std::uint64_t>(end) + records.size() < size)
+            ok = ::ftruncate(fd, end + static_cast<off_t>(records.size())) == 0;
     }
     return ok;
 }

@@ -43,6 +43,8 @@ public:
     // Appends one record holding text (cut to the capacity). An archive that cannot be opened loses the
     // record silently. A partial record left at the end by an interrupted write is overwritten.
     bool append(const std::string& text) const;
+    // Appends records already encoded (whole records, one after another) in one write.
+    bool appendRecords(const std::string& records) const;
 
     // Whole records in the file; a partial record at the end does not count.
     std::uint64_t recordCount() const;

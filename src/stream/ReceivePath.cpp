@@ -20,33 +20,68 @@ void ReceivePath::appendReceived(int connection, std::string_view bytes) {
         state_.connection(connection).RxBuffer.append(bytes);
 }
 
+void ReceivePath::setDrainTimeLimit(std::chrono::microseconds limit, SteadyClock now) {
+    drainLimit_ = limit;
+    now_ = std::move(now);
+}
+
 void ReceivePath::drain() {
-    for (int n = 1; n <= kConnections; ++n) {
+    const auto deadline =
+        drainLimit_.count() > 0 ? now_() + drainLimit_ : std::chrono::steady_clock::time_point::max();
+    const int first = firstConnection_;
+    for (int k = 0; k < kConnections; ++k) {
+        const int n = (first - 1 + k) % kConnections + 1;
         if (state_.Busy)
             return;
-        TConnectionRx& rx = state_.connection(n);
-        if (rx.RxBuffer.empty())
+        if (state_.connection(n).RxBuffer.empty())
             continue;
-        // Only this chunk is fed; bytes that arrive meanwhile wait for the next drain. The buffer is read
-        // by index because the serial TNC step may blot out bytes in it while the chunk is fed.
-        const std::size_t length = rx.RxBuffer.size();
-        state_.CurrentConnection = n;
-        rx.FlushPending = false;
-        if (n == 1 && serialTnc())
-            tnc_.beforeChunk(rx.RxBuffer, length);
-        for (std::size_t i = 0; i < length && i < rx.RxBuffer.size(); ++i) {
-            const char c = rx.RxBuffer[i];
-            state_.CurrentConnection = n;
-            state_.CurrentChar = c;
-            if (i + 1 == length && c != '\n')
-                rx.FlushPending = true;
-            if (n == 1)
-                unfedOnConnection1_ = i + 1;
-            processChar(n, c);
+        if (!feedChunkOf(n, deadline)) {
+            // The next drain begins with the following connection, so that one connection's backlog
+            // does not hold back the lines of the others.
+            firstConnection_ = n % kConnections + 1;
+            return;
         }
-        unfedOnConnection1_ = 0;
-        rx.RxBuffer.erase(0, length);
     }
+    firstConnection_ = 1;
+}
+
+bool ReceivePath::feedChunkOf(int n, std::chrono::steady_clock::time_point deadline) {
+    TConnectionRx& rx = state_.connection(n);
+    // Only this chunk is fed; bytes that arrive meanwhile wait for the next drain. The buffer is read by
+    // index because the serial TNC step may blot out bytes in it while the chunk is fed.
+    const bool resumed = rx.ChunkLeft > 0;
+    const std::size_t length = resumed ? rx.ChunkLeft : rx.RxBuffer.size();
+    state_.CurrentConnection = n;
+    rx.FlushPending = false;
+    if (!resumed && n == 1 && serialTnc())
+        tnc_.beforeChunk(rx.RxBuffer, length);
+    // A serial TNC delivers a few hundred bytes a second, never a backlog worth cutting; its blank-line
+    // step looks at the whole buffer at each line end, so its chunks are always fed whole.
+    const bool limited = deadline != std::chrono::steady_clock::time_point::max() && !(n == 1 && serialTnc());
+    // The clock is read every so many bytes: often enough to keep a slice short, rarely enough to cost
+    // nothing next to the bytes' own work.
+    constexpr std::size_t kBytesBetweenClockReads = 256;
+    std::size_t i = 0;
+    bool cut = false;
+    for (; i < length && i < rx.RxBuffer.size(); ++i) {
+        if (limited && i > 0 && i % kBytesBetweenClockReads == 0 && now_() >= deadline) {
+            cut = true;
+            break;
+        }
+        const char c = rx.RxBuffer[i];
+        state_.CurrentConnection = n;
+        state_.CurrentChar = c;
+        if (i + 1 == length && c != '\n')
+            rx.FlushPending = true;
+        if (n == 1)
+            unfedOnConnection1_ = i + 1;
+        processChar(n, c);
+    }
+    unfedOnConnection1_ = 0;
+    const std::size_t fed = std::min(i, rx.RxBuffer.size());
+    rx.RxBuffer.erase(0, fed);
+    rx.ChunkLeft = cut ? length - i : 0;
+    return rx.ChunkLeft == 0;
 }
 
 void ReceivePath::feedChunk(int connection, std::string_view bytes) {

@@ -21,6 +21,8 @@
 #include "TerminalWriter.h"
 #include "TncBlankLineFilter.h"
 
+#include <chrono>
+#include <functional>
 #include <string_view>
 
 namespace veluna {
@@ -30,10 +32,19 @@ public:
     ReceivePath(ReceiveState& state, TDxSpot& spot, TerminalWriter& terminals, const LineDecoders& decoders,
                 const TSettings& settings, TerminalHooks& hooks, CompletedLineHandler& handler);
 
+    using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
+
     // The 1 ms drain: feeds what the connections 1..4 have received, one chunk per connection. Does
     // nothing while a line is processed (Busy). The engine only needs to run it while hasPendingInput().
+    // With a time limit, a drain that has fed bytes for that long stops; the next drain begins with the
+    // connection after the one cut short, whose chunk goes on where it stopped in its turn. A backlog is
+    // thus fed in slices between which the event loop runs, each connection's bytes in the same order and
+    // with the same result as in one go.
     void drain();
     bool hasPendingInput() const;
+    // No limit (zero) unless set.
+    void setDrainTimeLimit(
+        std::chrono::microseconds limit, SteadyClock now = [] { return std::chrono::steady_clock::now(); });
 
     // Appends received bytes to the connection's receive buffer, for the next drain.
     void appendReceived(int connection, std::string_view bytes);
@@ -69,8 +80,14 @@ private:
     LineClassifier classifier_;
     LineCompletion completion_;
     TncBlankLineFilter tnc_;
+    // Feeds connection n's chunk until it ends or the drain's time is up (false).
+    bool feedChunkOf(int n, std::chrono::steady_clock::time_point deadline);
+
     // While connection 1's chunk is fed: the index of its first byte not yet fed.
     std::size_t unfedOnConnection1_ = 0;
+    std::chrono::microseconds drainLimit_{0};
+    SteadyClock now_;
+    int firstConnection_ = 1; // the connection a drain begins with
 };
 
 } // namespace veluna

@@ -204,7 +204,7 @@ SpotPipeline::Written SpotPipeline::writeViews(const CompletedLine& line) {
 }
 
 void SpotPipeline::archive(ArchiveKind kind, const std::string& text) const {
-    ArchiveFile(services_.dataFolder, kind).append(text);
+    services_.archives.append(kind, text);
 }
 
 void SpotPipeline::colourAndFinish(const CompletedLine& line, const Written& w) {

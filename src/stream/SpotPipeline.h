@@ -4,7 +4,7 @@
 // filters, for DX spots the LoTW lookup, the DXCC grade, distance and bearing and the IOTA check, then the
 // rows of the DX, Alarm and LoTW views with their colour codes, the announcement and the archive append.
 
-#include "ArchiveFile.h"
+#include "ArchiveAppender.h"
 #include "CompletedLineHandler.h"
 #include "LineHistory.h"
 #include "PipelineState.h"
@@ -63,7 +63,7 @@ struct SpotServices {
     IotaCommentCheck& iota;
     AnnouncementQueue& queue;
     const Clock& clock;
-    std::filesystem::path dataFolder; // the archives
+    ArchiveAppender& archives;
 };
 
 class SpotPipeline : public CompletedLineHandler {

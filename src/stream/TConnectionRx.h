@@ -13,6 +13,9 @@ namespace veluna {
 struct TConnectionRx {
     // Bytes received and not yet fed; the transports append, the drain consumes.
     std::string RxBuffer;
+    // The first bytes of RxBuffer that belong to the chunk a drain began and ran out of time for; the next
+    // drain goes on with them before it takes the bytes that arrived since as a new chunk.
+    std::size_t ChunkLeft = 0;
     // Text of the terminal line being assembled.
     std::string DisplayLine;
     // Every byte of the current line, control characters included; at most 250 bytes.

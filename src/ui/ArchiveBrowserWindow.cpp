@@ -119,6 +119,7 @@ bool ArchiveBrowserWindow::openArchive(ArchiveKind kind) {
         raise();
         return false; // the archive being rewritten is shown until the rewrite has ended
     }
+    engine_.parts().archives().flush(); // the records that arrived a moment ago are shown too
     auto browser = std::make_unique<ArchiveBrowser>(engine_.dataFolder(), kind, engine_.texts(), notifier_);
     if (!browser->open())
         return false;

@@ -100,6 +100,7 @@ bool ArchiveSearchDialog::openFor(SearchScope scope) {
         return false;
     }
     const LanguageText& texts = engine_.texts();
+    engine_.parts().archives().flush(); // the records that arrived a moment ago are searched too
     const ArchiveFile archive(engine_.dataFolder(), searchArchive(scope));
     const ArchiveReader reader(archive.path(), archive.recordSize());
     if (!reader.isOpen()) {
@@ -145,6 +146,7 @@ bool ArchiveSearchDialog::search() {
                        searchMessage({SearchStatus::InvalidBand, {}}, scope_, engine_.texts()));
         return false;
     }
+    engine_.parts().archives().flush();
     if (!search_.start(c))
         return false;
     searchButton_->setEnabled(false);

@@ -43,7 +43,11 @@ protected:
     }
     void feed(int connection, const std::string& bytes) { parts->receivePath().feedChunk(connection, bytes); }
     LineView& view(ViewId id) { return parts->view(id); }
-    std::uint64_t archived(ArchiveKind kind) { return ArchiveFile(dir.path(), kind).recordCount(); }
+    // Records waiting to be written are written first.
+    std::uint64_t archived(ArchiveKind kind) {
+        parts->archives().flush();
+        return ArchiveFile(dir.path(), kind).recordCount();
+    }
 };
 
 } // namespace veluna::testing

@@ -91,3 +91,79 @@ TEST(StreamFixtures, ClassicLayoutsDecodeExactlyAsTheyAlwaysHave) {
                   (l.spot.Fresh ? "F" : "-") + "\n";
     EXPECT_EQ(actual, readBytes(kFixtures + "classic.decoded"));
 }
+
+namespace {
+
+// A clock that moves on by a fixed step at every reading, so that a drain's time limit cuts it after a known
+// number of readings.
+struct SteppingClock {
+    std::chrono::microseconds step;
+    std::chrono::steady_clock::time_point now{};
+    ReceivePath::SteadyClock reader() {
+        return [this] { return now += step; };
+    }
+};
+
+} // namespace
+
+TEST(StreamFixtures, DrainsCutShortByTheirTimeLimitGiveWhatOneDrainGives) {
+    struct Case {
+        const char* fixture;
+        int interface;       // 0: the serial TNC on connection 1, 2: telnet
+        std::size_t arrival; // bytes received between two drains
+        bool cut;            // some drains run out of time (never on the TNC's connection)
+    };
+    const Case cases[] = {{"session.txt", 2, 1 << 20, true}, {"session.txt", 2, 700, true},
+                          {"classic.txt", 2, 5000, true},    {"wild.bin", 2, 1000, true},
+                          {"wild.bin", 0, 1 << 20, false},   {"session.txt", 0, 700, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " interface " + std::to_string(c.interface) + " arrival " +
+                     std::to_string(c.arrival));
+        std::string bytes;
+        for (int i = 0; i < 10; ++i)
+            bytes += readBytes(kFixtures + c.fixture);
+        StreamHarness whole, sliced;
+        for (StreamHarness* h : {&whole, &sliced}) {
+            h->settings.ChatGroupList = {"JAPAN"};
+            h->settings.Interface = c.interface;
+        }
+        whole.receiveInChunks(1, bytes, c.arrival);
+        // A reading every 256 bytes, 600 us apart, against a 1 ms limit: slices of 512 bytes.
+        SteppingClock clock{std::chrono::microseconds(600)};
+        sliced.path.setDrainTimeLimit(std::chrono::milliseconds(1), clock.reader());
+        std::size_t drains = 0;
+        for (std::size_t i = 0; i < bytes.size() || sliced.path.hasPendingInput(); ++drains) {
+            if (i < bytes.size()) {
+                sliced.path.appendReceived(1, std::string_view(bytes).substr(i, c.arrival));
+                i += c.arrival;
+            }
+            sliced.path.drain();
+        }
+        const std::size_t arrivals = (bytes.size() + c.arrival - 1) / c.arrival;
+        EXPECT_EQ(drains > arrivals, c.cut) << drains << " drains for " << arrivals << " arrivals";
+        EXPECT_EQ(sliced.rows(1), whole.rows(1));
+        ASSERT_EQ(sliced.seen().size(), whole.seen().size());
+        for (std::size_t i = 0; i < whole.seen().size(); ++i)
+            EXPECT_EQ(summary(sliced.seen()[i]), summary(whole.seen()[i])) << i;
+    }
+}
+
+TEST(StreamFixtures, ABacklogOnOneConnectionDoesNotHoldBackTheOthers) {
+    StreamHarness h;
+    SteppingClock clock{std::chrono::microseconds(300)};
+    h.path.setDrainTimeLimit(std::chrono::milliseconds(1), clock.reader());
+    std::string backlog;
+    for (int i = 0; i < 500; ++i)
+        backlog += veluna::testing::standardSpot("K1AB", "14025.0", "DL" + std::to_string(i), "CQ", "1234Z") +
+                   "\r\n";
+    h.path.appendReceived(2, backlog);
+    h.path.appendReceived(3, "To ALL de F5AB: Contest this weekend\r\n");
+    while (h.path.hasPendingInput())
+        h.path.drain();
+    ASSERT_EQ(h.seen().size(), 501u);
+    const auto announcement =
+        std::find_if(h.seen().begin(), h.seen().end(), [](const SeenLine& l) { return l.connection == 3; });
+    EXPECT_LT(announcement - h.seen().begin(), 50)
+        << "the announcement comes after the first slice of the backlog";
+    EXPECT_EQ(h.rows(2).size(), 500u);
+}

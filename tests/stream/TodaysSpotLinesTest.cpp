@@ -102,8 +102,8 @@ TEST_P(TodaysSpotLines, AreDecodedGradedShownAndArchived) {
     EXPECT_EQ(spot.Comment, pad(c.comment, 31));
     EXPECT_EQ(spot.Band, c.band);
     EXPECT_EQ(spot.Mode, c.mode);
+    ASSERT_EQ(archived(ArchiveKind::Dx), 1u);
     const ArchiveFile archive(dir.path(), ArchiveKind::Dx);
-    ASSERT_EQ(archive.recordCount(), 1u);
     EXPECT_EQ(archive.read(0), std::string(c.archive));
     EXPECT_NE(std::string(c.archive).find(c.time), std::string::npos);
 }

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ArchiveFile.h"
 #include "Connections.h"
 #include "CountryWindow.h"
 #include "FontMapping.h"
@@ -122,6 +123,18 @@ TEST_F(MainWindowTest, EnterInTerminalTwoReachesItsNode) {
     node.send("Hello from the node\r\n");
     const LineView& view = window->engine().parts().view(ViewId::T2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.text(view.lastRow()) == "Hello from the node"; }));
+}
+
+TEST_F(MainWindowTest, AReceivedSpotReachesItsArchiveOnAQuietFeedWithoutExitOrReader) {
+    LoopbackNode node;
+    connectTerminal(2, node);
+    node.send("DX de K1ABC:     14025.0  JA1XYZ       CQ DX up 2                     1225Z\r\n");
+    const LineView& dx = window->engine().parts().view(ViewId::DX);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dx.rowCount() > 0; }));
+    const ArchiveFile archive(dir.path(), ArchiveKind::Dx);
+    // Written by the run's own timer: no window reads the archive and the run goes on.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return archive.recordCount() == 1; }, 5000));
+    EXPECT_NE(archive.read(0).value_or("").find("JA1XYZ"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, ShortcutKeysAndThePasswordAnswerGoToTheCurrentTerminal) {

@@ -7,10 +7,10 @@
 // FileChangeWatch follows the file, and refresh() only compares the watch's generation with the one the
 // index was read at; a change shows a moment after it happened (microseconds to milliseconds), not
 // necessarily at the very next refresh. Where no watch can follow the file (no inotify, the watch limit
-// reached, the folder missing or gone, the file a symbolic link) refresh() looks at the file itself each
-// time: size, modification time and inode, and a file written so recently that its time stamp cannot tell a
-// second write from the first is read again at each refresh until it has aged. A new watch is tried each
-// time the file is seen changed that way.
+// reached, the folder missing or gone, the file a symbolic link, a network file system) refresh() looks at
+// the file itself each time: size, modification time and inode, and a file written so recently that its
+// time stamp cannot tell a second write from the first is read again at each refresh until it has aged. A
+// new watch is tried each time the file is seen changed that way.
 
 #include "CountryIndex.h"
 #include "CountryLookup.h"

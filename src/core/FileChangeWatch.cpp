@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <linux/magic.h>
 #include <poll.h>
 #include <string_view>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -21,6 +23,30 @@ constexpr std::uint32_t kFolderEvents =
 constexpr std::uint32_t kFileEvents = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_DONT_FOLLOW;
 // After these the folder watch is gone: the path no longer leads where the watch looks.
 constexpr std::uint32_t kFolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
+
+// File systems that other machines (or a host outside this one) write to behind the kernel's back: inotify
+// only sees the changes made through this kernel, so a file there must be looked at, not watched.
+bool sharedWithOtherMachines(const std::filesystem::path& folder) {
+    struct statfs fs {};
+    if (::statfs(folder.c_str(), &fs) != 0)
+        return true; // unknown: not watched
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC:
+    case V9FS_MAGIC:
+    case CEPH_SUPER_MAGIC:
+    case CODA_SUPER_MAGIC:
+    case AFS_SUPER_MAGIC:
+    case AFS_FS_MAGIC:
+    case OCFS2_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void closeIfOpen(int& fd) {
     if (fd >= 0)
@@ -61,6 +87,8 @@ bool FileChangeWatch::setUp() {
     std::filesystem::path folder = file_.parent_path();
     if (folder.empty())
         folder = ".";
+    if (sharedWithOtherMachines(folder))
+        return false;
     inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     stop_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (inotify_ < 0 || stop_ < 0)

@@ -12,6 +12,9 @@
 //
 // The folder is watched for name events only, so the many writes to the other files beside this one never
 // wake the thread. It sleeps in poll() until an event comes or the destructor stops it.
+//
+// The watches hold on to the folder and the file as they were found, not to the path: a folder further up
+// renamed or replaced while the program runs (the data folder moved with its parent) is not seen.
 
 #include <atomic>
 #include <cstdint>
@@ -26,8 +29,9 @@ namespace veluna {
 class FileChangeWatch {
 public:
     // Starts watching file. When the watch cannot be set up (no inotify, the user's limit of watches or
-    // instances reached, the folder missing or unreadable, the file a symbolic link) watching() is false
-    // from the start and no thread runs.
+    // instances reached, the folder missing or unreadable, the file a symbolic link, the folder on a network
+    // file system whose changes from elsewhere inotify never sees) watching() is false from the start and no
+    // thread runs.
     explicit FileChangeWatch(std::filesystem::path file);
     // Stops the thread at once and waits for it.
     ~FileChangeWatch();

@@ -1,5 +1,6 @@
 // Resolutions per second of resolveEntity over a corpus of spotted callsigns, through the in-memory index
-// and through the literal scan of COUNTRY.DAT side by side, and LoTW list lookups per second.
+// (followed by its watch, and looking at the file at each refresh where no watch can follow it) and through
+// the literal scan of COUNTRY.DAT side by side, and LoTW list lookups per second.
 
 #include "CountryFileScan.h"
 #include "CountryLineFormat.h"
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include <random>
+#include <unistd.h>
 
 using namespace veluna;
 
@@ -72,11 +74,32 @@ void resolveCorpus(benchmark::State& state, CountryLookup& table) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The table as the program runs it: a watch follows the file, a refresh costs no system call.
 void BM_ResolveEntityIndexed(benchmark::State& state) {
     CountryTable table(kCountryFile);
     resolveCorpus(state, table);
+    if (!table.followedByWatch())
+        state.SkipWithError("no watch follows the country file");
 }
 BENCHMARK(BM_ResolveEntityIndexed);
+
+// The table where no watch can follow the file (here: reached through a symbolic link): each refresh looks
+// at the file, one stat per resolution.
+void BM_ResolveEntityIndexedLookingAtTheFile(benchmark::State& state) {
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("veluna-bench-" + std::to_string(std::random_device()()) + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(kCountryFile, folder / kCountryFileName);
+    {
+        CountryTable table(folder / kCountryFileName);
+        resolveCorpus(state, table);
+        if (table.followedByWatch())
+            state.SkipWithError("a watch follows the linked country file");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ResolveEntityIndexedLookingAtTheFile);
 
 void BM_ResolveEntityLiteralScan(benchmark::State& state) {
     CountryFileScan table(kCountryFile);

@@ -16,8 +16,9 @@ class CountryLookup {
 public:
     virtual ~CountryLookup() = default;
 
-    // Brings the lookup in line with COUNTRY.DAT as it is on disk now. Callers call it once before each
-    // resolution or search, so that an edited file takes effect at the next one.
+    // Brings the lookup in line with COUNTRY.DAT as it is on disk. Callers call it once before each
+    // resolution or search, so that an edited file takes effect: the literal scan reads the file as it is at
+    // that moment, the in-memory table learns of a change a moment after it (see CountryTable).
     virtual void refresh() {}
 
     // The index search: true when an index line (a line beginning with '#') contains "#" + prefix + "#";

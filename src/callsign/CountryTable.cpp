@@ -31,14 +31,47 @@ CountryTable::FileIdentity CountryTable::identify(const std::filesystem::path& f
 }
 
 void CountryTable::refresh() {
-    const FileIdentity now = identify(file_);
-    if (refreshed_ && now == identity_ && !recent_)
+    if (!followedByWatch()) {
+        refreshByLooking();
         return;
+    }
+    const std::uint64_t generation = watch_->generation();
+    if (generation == generation_ && !readAgain_)
+        return;
+    // Taken before the file is read: a change during the read brings the next generation.
+    generation_ = generation;
+    rebuild(identify(file_));
+}
+
+void CountryTable::refreshByLooking() {
+    const FileIdentity now = identify(file_);
+    if (refreshed_ && now == identity_ && !recent_ && !readAgain_)
+        return;
+    // A watch is tried at the first refresh and again whenever the file is seen changed, not at every
+    // refresh: where watches are refused that would be a handful of system calls per resolution.
+    if (!watchTriedAt_ || *watchTriedAt_ != now) {
+        watchTriedAt_ = now;
+        if (startWatch()) {
+            rebuild(identify(file_)); // looked at again now that every later change is seen
+            return;
+        }
+    }
     rebuild(now);
+}
+
+bool CountryTable::startWatch() {
+    watch_.reset(); // one that lost track of the file
+    auto watch = std::make_unique<FileChangeWatch>(file_);
+    if (!watch->watching())
+        return false;
+    generation_ = watch->generation();
+    watch_ = std::move(watch);
+    return true;
 }
 
 void CountryTable::rebuild(const FileIdentity& identity) {
     refreshed_ = true;
+    readAgain_ = false;
     found_.reset();
     const auto readAt = std::chrono::system_clock::now();
     std::optional<std::string> content;

@@ -197,6 +197,8 @@ void CountryFileRefreshWindow::converted() {
     else
         result = CountryFileUpdate(engine_.dataFolder(), engine_.parts().dxcc(), engine_.texts(), notifier_)
                      .install(work.prepared);
+    if (result.replaced)
+        engine_.parts().countryTable().fileReplaced(); // the next spot is resolved with the new table
     if (result.replaced && fromAddress_ && engine_.settings().CountryFileAddress != sourceName_) {
         engine_.settings().CountryFileAddress = sourceName_;
         SaveCountryFileAddress(engine_.store(), engine_.settings());

@@ -4,6 +4,9 @@
 #include "CountryPrefixList.h"
 #include "TempDir.h"
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -127,33 +130,73 @@ void writeCountryFile(const std::filesystem::path& file, const std::string& name
     writeBytes(file, "#K#\r\nK " + name + " 8 5 5.0 37.6 -91.8\r\n");
 }
 
+// Waits for the condition for at most five seconds.
+bool eventually(const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// What the table lists for K after a refresh: the entity's name, or "" for nothing.
+std::string nameOfK(CountryTable& table) {
+    table.refresh();
+    const auto k = table.lookUp("K");
+    return k ? k->Name : "";
+}
+
+// A watched table sees a change a moment after it: refreshes until K has the name.
+bool comesToSee(CountryTable& table, const std::string& name) {
+    return eventually([&] { return nameOfK(table) == name; });
+}
+
 TEST(CountryTable, RebuildsWhenTheFileChangesAndOnlyThen) {
     TempDir dir;
     const auto file = dir / kCountryFileName;
     writeCountryFile(file, "Before");
     CountryTable table(file);
-    table.refresh();
-    EXPECT_EQ(table.lookUp("K")->Name, "Before");
+    EXPECT_EQ(nameOfK(table), "Before");
+    EXPECT_TRUE(table.followedByWatch());
+    EXPECT_EQ(table.builds(), 1u);
 
-    // Rewritten in place with the same size: seen although size and inode stay.
-    writeCountryFile(file, "Edited");
-    table.refresh();
-    EXPECT_EQ(table.lookUp("K")->Name, "Edited");
-
-    // Replaced by another file (a new inode) through a rename.
-    writeCountryFile(dir / "new", "Renamed-Longer");
-    std::filesystem::rename(dir / "new", file);
-    table.refresh();
-    EXPECT_EQ(table.lookUp("K")->Name, "Renamed-Longer");
-
-    // Removed: nothing is listed any more; back again: found again.
-    std::filesystem::remove(file);
-    table.refresh();
-    EXPECT_FALSE(table.loaded());
-    EXPECT_FALSE(table.FindCountryBlock("K"));
-    writeCountryFile(file, "Back");
-    table.refresh();
-    EXPECT_EQ(table.lookUp("K")->Name, "Back");
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        const char* name; // "": nothing listed
+    };
+    const Change changes[] = {
+        {"rewritten in place with the same size (size and inode stay)",
+         [&] { writeCountryFile(file, "Edited"); }, "Edited"},
+        {"replaced by another file through a rename",
+         [&] {
+             writeCountryFile(dir / "new", "Renamed-Longer");
+             std::filesystem::rename(dir / "new", file);
+         },
+         "Renamed-Longer"},
+        {"the new file edited in place", [&] { writeCountryFile(file, "Renamed-Edited"); }, "Renamed-Edited"},
+        {"removed", [&] { std::filesystem::remove(file); }, ""},
+        {"back again", [&] { writeCountryFile(file, "Back"); }, "Back"},
+        {"the file back again edited in place", [&] { writeCountryFile(file, "Back-Edited"); },
+         "Back-Edited"},
+    };
+    std::size_t builds = table.builds();
+    for (const Change& c : changes) {
+        c.make();
+        ASSERT_TRUE(comesToSee(table, c.name)) << c.what;
+        EXPECT_EQ(table.builds(), ++builds) << c.what; // the file is read after the change is complete
+        EXPECT_EQ(table.loaded(), *c.name != '\0') << c.what;
+        EXPECT_EQ(table.FindCountryBlock("K"), *c.name != '\0') << c.what;
+    }
+    // Nothing changes any more: the index stands, whatever late events of the last write bring.
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(nameOfK(table), "Back-Edited");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(table.builds(), builds);
+    EXPECT_TRUE(table.followedByWatch());
 }
 
 TEST(CountryTable, AnOldFileIsReadOnce) {
@@ -171,9 +214,102 @@ TEST(CountryTable, AnOldFileIsReadOnce) {
 
     writeCountryFile(file, "New");
     std::filesystem::last_write_time(file, old + std::chrono::seconds(1));
-    table.refresh();
-    EXPECT_EQ(table.lookUp("K")->Name, "New");
+    ASSERT_TRUE(comesToSee(table, "New"));
     EXPECT_EQ(table.builds(), 2u);
+}
+
+// Resolutions go on while another thread rewrites the file in place many times over: whatever the table
+// reads on the way, it ends with the last content.
+TEST(CountryTable, ABurstOfWritesEndsWithTheLastContent) {
+    TempDir dir;
+    const auto file = dir / kCountryFileName;
+    writeCountryFile(file, "Version-0");
+    CountryTable table(file);
+    EXPECT_EQ(nameOfK(table), "Version-0");
+    std::atomic<bool> written = false;
+    std::thread writer([&] {
+        for (int i = 1; i <= 500; ++i)
+            writeCountryFile(file, "Version-" + std::to_string(i));
+        written = true;
+    });
+    while (!written)
+        nameOfK(table);
+    writer.join();
+    EXPECT_TRUE(comesToSee(table, "Version-500"));
+}
+
+// Where no watch can follow the file, each refresh looks at the file: a change shows at the very next one.
+// Once the file is seen changed the watch is tried again, and it follows the file wherever it can.
+TEST(CountryTable, WithoutAFolderTheFileIsLookedAtAtEachRefresh) {
+    TempDir dir;
+    const auto folder = dir / "data";
+    const auto file = folder / kCountryFileName;
+    CountryTable table(file);
+    EXPECT_EQ(nameOfK(table), "");
+    EXPECT_FALSE(table.followedByWatch());
+
+    std::filesystem::create_directory(folder);
+    writeCountryFile(file, "Created");
+    EXPECT_EQ(nameOfK(table), "Created");
+    EXPECT_TRUE(table.followedByWatch());
+    writeCountryFile(file, "Edited!");
+    EXPECT_TRUE(comesToSee(table, "Edited!"));
+}
+
+TEST(CountryTable, AFolderThatGoesAwayIsLookedAtAtEachRefresh) {
+    TempDir dir;
+    const auto folder = dir / "data";
+    const auto file = folder / kCountryFileName;
+    std::filesystem::create_directory(folder);
+    writeCountryFile(file, "Before");
+    CountryTable table(file);
+    EXPECT_EQ(nameOfK(table), "Before");
+    ASSERT_TRUE(table.followedByWatch());
+
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(eventually([&] { return !table.followedByWatch(); }));
+    EXPECT_EQ(nameOfK(table), "");
+    EXPECT_FALSE(table.loaded());
+
+    std::filesystem::create_directory(folder);
+    writeCountryFile(file, "Back");
+    EXPECT_EQ(nameOfK(table), "Back");
+    EXPECT_TRUE(table.followedByWatch());
+}
+
+TEST(CountryTable, ALinkedFileIsLookedAtAtEachRefresh) {
+    TempDir dir;
+    const auto file = dir / kCountryFileName;
+    writeCountryFile(dir / "target", "Linked");
+    std::filesystem::create_symlink("target", file);
+    CountryTable table(file);
+    EXPECT_EQ(nameOfK(table), "Linked");
+    EXPECT_FALSE(table.followedByWatch());
+
+    // The same size in the same second: the time stamp is too recent to be trusted, the file is read again.
+    writeCountryFile(dir / "target", "Edited");
+    EXPECT_EQ(nameOfK(table), "Edited");
+    // The link's target replaced: a new inode behind the same link.
+    writeCountryFile(dir / "new", "Replaced-Target");
+    std::filesystem::rename(dir / "new", dir / "target");
+    EXPECT_EQ(nameOfK(table), "Replaced-Target");
+    std::filesystem::remove(dir / "target");
+    EXPECT_EQ(nameOfK(table), "");
+    EXPECT_FALSE(table.followedByWatch());
+}
+
+// The program's own replacement of the file is read at the next refresh, without waiting for the watch.
+TEST(CountryTable, AFileThisProgramReplacedIsReadAtTheNextRefresh) {
+    TempDir dir;
+    const auto file = dir / kCountryFileName;
+    writeCountryFile(file, "Before");
+    CountryTable table(file);
+    EXPECT_EQ(nameOfK(table), "Before");
+    ASSERT_TRUE(table.followedByWatch());
+    writeCountryFile(dir / "new", "Replaced");
+    std::filesystem::rename(dir / "new", file);
+    table.fileReplaced();
+    EXPECT_EQ(nameOfK(table), "Replaced");
 }
 
 TEST(CountryPrefixList, KeepsEachMainPrefixOnceInFileOrder) {

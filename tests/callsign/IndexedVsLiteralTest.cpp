@@ -9,8 +9,10 @@
 #include "TempDir.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 
 using namespace veluna;
 using namespace veluna::testing;
@@ -155,7 +157,13 @@ TEST(IndexedVsLiteral, AgreeAfterTheFileIsEdited) {
     PrefixResolver slow(literal, settings);
     EXPECT_EQ(resolve(fast, "KH6XX"), resolve(slow, "KH6XX"));
     writeBytes(file, "#KH6#\r\nKH7 Edited 1 2 3 4 5\r\n");
-    const Resolution edited = resolve(fast, "KH6XX");
+    // The index sees the edit a moment after it, the scan at once.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    Resolution edited = resolve(fast, "KH6XX");
+    while (edited.entity != "KH7" && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        edited = resolve(fast, "KH6XX");
+    }
     EXPECT_EQ(edited.entity, "KH7");
     EXPECT_EQ(edited, resolve(slow, "KH6XX"));
 }

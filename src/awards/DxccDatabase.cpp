@@ -18,6 +18,17 @@ std::string key4(std::string_view prefix) {
     return k;
 }
 
+// Whether key4(stored) begins with key, without building the key: this runs over every entity for every
+// spot.
+bool keyBeginsWith(std::string_view stored, std::string_view key) {
+    if (key.size() > kDxccPrefixLength)
+        return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if ((i < stored.size() ? stored[i] : ' ') != key[i])
+            return false;
+    return true;
+}
+
 // Byte-wise, so that a blank (32) sorts before digits and letters.
 bool prefixGreater(const TDxccRec& a, const TDxccRec& b) {
     const std::string ka = key4(a.Prefix), kb = key4(b.Prefix);
@@ -124,7 +135,7 @@ int DxccDatabase::FindDxccRecord(std::string_view prefix) const {
     if (prefix.empty())
         return 0;
     for (int n = 1; n <= count(); ++n)
-        if (key4(record(n).Prefix).substr(0, prefix.size()) == prefix)
+        if (keyBeginsWith(record(n).Prefix, prefix))
             return n;
     return 0;
 }
@@ -132,7 +143,7 @@ int DxccDatabase::FindDxccRecord(std::string_view prefix) const {
 int DxccDatabase::findExact(std::string_view key) const {
     const std::string k = key4(key);
     for (int n = 1; n <= count(); ++n)
-        if (key4(record(n).Prefix) == k)
+        if (keyBeginsWith(record(n).Prefix, k))
             return n;
     return 0;
 }

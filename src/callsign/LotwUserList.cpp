@@ -4,6 +4,7 @@
 #include "TextUtil.h"
 #include "WholeFile.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace veluna {
@@ -25,6 +26,7 @@ bool LotwUserList::LoadLotwUsers(const std::filesystem::path& file) {
         entries_.push_back(cut(line, kEntryCapacity));
         start = end + 1;
     }
+    buildIndex();
     return true;
 }
 
@@ -43,12 +45,39 @@ void LotwUserList::assign(const std::vector<std::string>& entries) {
             break;
         entries_.push_back(cut(e, kEntryCapacity));
     }
+    buildIndex();
+}
+
+void LotwUserList::buildIndex() {
+    blockFirsts_.clear();
+    if (!std::is_sorted(entries_.begin(), entries_.end()))
+        return;
+    for (std::size_t i = 0; i < entries_.size(); i += kBlock)
+        blockFirsts_.push_back(entries_[i]);
+}
+
+bool LotwUserList::findInSortedBlocks(std::string_view callsign) const {
+    // The last block whose first entry is not greater than callsign holds it if the list does: an equal
+    // entry in the next block would be that block's first, which is greater.
+    const auto after = std::upper_bound(blockFirsts_.begin(), blockFirsts_.end(), callsign,
+                                        [](std::string_view c, const std::string& e) { return c < e; });
+    if (after == blockFirsts_.begin())
+        return false;
+    const std::size_t first = static_cast<std::size_t>(after - blockFirsts_.begin() - 1) * kBlock;
+    const auto begin = entries_.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end =
+        entries_.begin() + static_cast<std::ptrdiff_t>(std::min(first + kBlock, entries_.size()));
+    const auto found = std::lower_bound(begin, end, callsign,
+                                        [](const std::string& e, std::string_view c) { return e < c; });
+    return found != end && *found == callsign;
 }
 
 bool LotwUserList::FindLotwUser(std::string_view callsign) const {
     const std::size_t n = count();
     if (callsign.empty() || n == 0)
         return false;
+    if (!blockFirsts_.empty())
+        return findInSortedBlocks(callsign);
     std::size_t lo = 0;
     std::size_t hi = n;
     std::size_t mid = (lo + hi) / 2;

@@ -1,7 +1,9 @@
 #pragma once
 
 // The callsigns known to use Logbook of The World, read from LOTW1.TXT (one callsign per line, sorted in
-// ascending byte order) and searched by halving, as the file stands: nothing is copied, sorted or indexed.
+// ascending byte order) and searched by halving, as the file stands: nothing is sorted. A sorted list (the
+// file as it is published) is searched through a small index of every 64th entry first, which gives the
+// same answers with two memory reads where the halving of 100,000 entries takes seventeen.
 
 #include "TSettings.h"
 
@@ -50,7 +52,14 @@ public:
     std::string countLabel(const LanguageText& texts, std::string_view thousandsSeparator = ",") const;
 
 private:
+    static constexpr std::size_t kBlock = 64;
+
+    // The index of a sorted list; an unsorted one keeps none and is halved as it stands.
+    void buildIndex();
+    bool findInSortedBlocks(std::string_view callsign) const;
+
     std::vector<std::string> entries_ = {std::string()}; // entry 0 sorts before every callsign
+    std::vector<std::string> blockFirsts_;               // entries 0, 64, 128, ... of a sorted list
 };
 
 } // namespace veluna

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
+
 using namespace veluna;
 using namespace veluna::testing;
 
@@ -38,6 +42,27 @@ TEST(LotwUserList, FindsEveryEntryOfListsOfAnySize) {
         EXPECT_FALSE(list.FindLotwUser("Z9Z"));
         EXPECT_FALSE(list.FindLotwUser("K1000005"));
     }
+}
+
+TEST(LotwUserList, ASortedListWithRepeatsAndEmptyLinesFindsWhatItHolds) {
+    // Repeated entries on both sides of the 64-entry steps of the index, empty lines first.
+    std::mt19937 rng(7);
+    std::vector<std::string> calls = {"", ""};
+    for (int i = 0; i < 3000; ++i) {
+        const std::string call = "K" + std::to_string(rng() % 5000);
+        for (std::uint32_t r = rng() % 4; r > 0; --r)
+            calls.push_back(call);
+        calls.push_back(call);
+    }
+    std::sort(calls.begin(), calls.end());
+    const LotwUserList list = listOf(calls);
+    const std::set<std::string> held(calls.begin(), calls.end());
+    for (int i = 0; i < 5000; ++i) {
+        const std::string call = "K" + std::to_string(i);
+        ASSERT_EQ(list.FindLotwUser(call), held.contains(call)) << call;
+        ASSERT_FALSE(list.FindLotwUser(call + "/P")) << call;
+    }
+    EXPECT_FALSE(list.FindLotwUser(""));
 }
 
 TEST(LotwUserList, AnUnsortedListCanMissCallsignsItHolds) {

@@ -134,9 +134,9 @@ bool DxccDatabase::append(const TDxccRec& rec) {
 int DxccDatabase::FindDxccRecord(std::string_view prefix) const {
     if (prefix.empty())
         return 0;
-    for (int n = 1; n <= count(); ++n)
-        if (keyBeginsWith(record(n).Prefix, prefix))
-            return n;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (keyBeginsWith(rows_[i].rec.Prefix, prefix))
+            return static_cast<int>(i) + 1;
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "OptionsConfirmation.h"
 
+#include "CatCommands.h"
 #include "Connections.h"
 #include "CoordinateText.h"
 #include "DxccLinkCheck.h"
@@ -83,7 +84,7 @@ OptionsOutcome OptionsConfirmation::confirm(const OptionsForm& form) {
     confirmColors(form);
     confirmFonts(form);
     confirmLotw(form);
-    confirmRadios(form);
+    confirmRadios(form, outcome);
     return outcome;
 }
 
@@ -336,9 +337,21 @@ void OptionsConfirmation::confirmLotw(const OptionsForm& form) {
     SaveOptLotw(engine_.store(), s);
 }
 
-void OptionsConfirmation::confirmRadios(const OptionsForm& form) {
+void OptionsConfirmation::confirmRadios(const OptionsForm& form, OptionsOutcome& outcome) {
     TSettings& s = engine_.settings();
-    s.Cat = form.values.Cat;
+    for (std::size_t r = 0; r < s.Cat.size(); ++r) {
+        TCatRadio radio = form.values.Cat[r];
+        // An address no radio can have is refused: the radio keeps the one it had.
+        if (transceiverType(radio.CATTxvr) == TransceiverType::Icom && !validCivAddress(radio.CATciv)) {
+            outcome.showPage = OptionsPageId::Cat;
+            engine_.notifier().show(BoxKind::Error, "Transceiver " + std::to_string(r + 1) + ": " +
+                                                        invalidCivAddressText(radio.CATciv) +
+                                                        "; the address stays " +
+                                                        civAddressText(s.Cat[r].CATciv) + ".");
+            radio.CATciv = s.Cat[r].CATciv;
+        }
+        s.Cat[r] = radio;
+    }
     SaveOptCAT(engine_.store(), s);
     if (StationDevices* devices = engine_.devices())
         devices->radios().reconfigure();

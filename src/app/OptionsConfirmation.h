@@ -53,7 +53,7 @@ private:
     void confirmColors(const OptionsForm& form);
     void confirmFonts(const OptionsForm& form);
     void confirmLotw(const OptionsForm& form);
-    void confirmRadios(const OptionsForm& form);
+    void confirmRadios(const OptionsForm& form, OptionsOutcome& outcome);
 
     Engine& engine_;
 };

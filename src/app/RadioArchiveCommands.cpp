@@ -76,26 +76,14 @@ int runTuneCommand(const std::string& spotLine, SettingsStore& store, const TSet
     CatRadios radios(settings, texts, notifier, devices);
     radios.setUpPorts();
     const CatTuneResult result = radios.TuneFromSpot(spotLine);
-    switch (result.status) {
-    case CatTuneStatus::Sent:
+    if (result.status == CatTuneStatus::Sent) {
         out << "radio " << result.radio + 1;
         for (const std::string& command : result.commands)
             out << '\t' << hexBytes(command);
         out << std::endl;
         return kExitOk;
-    case CatTuneStatus::NoFrequency:
-        err << "veluna: no frequency after a \":\" in the first 25 characters of the line" << std::endl;
-        break;
-    case CatTuneStatus::OutOfRange:
-        err << "veluna: no radio with a transceiver type covers the line's frequency" << std::endl;
-        break;
-    case CatTuneStatus::PortClosed:
-        err << "veluna: the port of radio " << result.radio + 1 << " is not open" << std::endl;
-        break;
-    case CatTuneStatus::WriteFailed:
-        err << "veluna: the port of radio " << result.radio + 1 << " did not take the commands" << std::endl;
-        break;
     }
+    err << "veluna: " << catTuneFailureText(result) << std::endl;
     return kExitFailed;
 }
 

@@ -4,6 +4,7 @@
 #include "ReceivePath.h"
 #include "ReceiveState.h"
 #include "SerialDeviceMap.h"
+#include "SerialOpenFailure.h"
 #include "SettingsCodec.h"
 #include "SettingsStore.h"
 #include "TSettings.h"
@@ -93,10 +94,10 @@ bool Connections::openSerial() {
     if (s.SerialFlowIndex == 4)
         s.SerialFlowIndex = 3;
     const std::string device = SerialDeviceMap(setup_.store).devicePath(s.COMPortNr);
-    if (serial_.open(device, s))
+    std::string why;
+    if (serial_.open(device, s, &why))
         return true;
-    setup_.notifier.show(BoxKind::Error,
-                         "COM " + std::to_string(s.COMPortNr) + ": " + setup_.texts[333] + " ");
+    setup_.notifier.show(BoxKind::Error, portOpenErrorText(s.COMPortNr, setup_.texts[333], why));
     return false;
 }
 

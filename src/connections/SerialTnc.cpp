@@ -1,5 +1,6 @@
 #include "SerialTnc.h"
 
+#include "SerialOpenFailure.h"
 #include "SerialSpeeds.h"
 #include "TSettings.h"
 
@@ -26,7 +27,7 @@ bool SerialTnc::open(const std::string& device, const TSettings& s, std::string*
         port_.close();
     if (device.empty()) {
         if (error)
-            *error = "no such serial port";
+            *error = serialOpenFailure(s.COMPortNr, device, port_);
         return false;
     }
     port_.setPortName(QString::fromStdString(device));
@@ -43,7 +44,7 @@ bool SerialTnc::open(const std::string& device, const TSettings& s, std::string*
     port_.setReadBufferSize(0);
     if (!port_.open(QIODevice::ReadWrite)) {
         if (error)
-            *error = port_.errorString().toStdString();
+            *error = serialOpenFailure(s.COMPortNr, device, port_);
         return false;
     }
     if (flow == 2)

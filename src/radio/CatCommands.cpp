@@ -1,5 +1,7 @@
 #include "CatCommands.h"
 
+#include <cstdio>
+
 namespace veluna {
 
 namespace {
@@ -14,12 +16,20 @@ std::string bytes(std::initializer_list<int> values) {
     return s;
 }
 
-// CI-V addresses are seven bits wide; a stored value outside them must not put a frame byte on the line.
-char civAddress(std::int32_t civ) {
-    return static_cast<char>(civ & 0x7F);
+} // namespace
+
+std::string civAddressText(std::int32_t address) {
+    if (address < 0)
+        return std::to_string(address);
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(address));
+    return text;
 }
 
-} // namespace
+std::string invalidCivAddressText(std::int32_t address) {
+    return "the CI-V address " + civAddressText(address) + " is not one a radio can have (" +
+           civAddressText(0) + " to " + civAddressText(kHighestCivAddress) + ")";
+}
 
 TransceiverType transceiverType(std::int32_t stored) {
     return stored >= 0 && stored <= 6 ? static_cast<TransceiverType>(stored) : TransceiverType::None;
@@ -38,7 +48,9 @@ std::string CatModeCommand(TransceiverType type, CatMode mode, std::int32_t civ)
     case TransceiverType::YaesuFt990:
         return bytes({0x00, 0x00, 0x00, "\x02\x00\x01"[index], 0x0C});
     case TransceiverType::Icom:
-        return bytes({0xFE, 0xFE}) + civAddress(civ) + bytes({0xE0, 0x06, "\x03\x00\x01"[index], 0xFD});
+        if (!validCivAddress(civ))
+            return {};
+        return bytes({0xFE, 0xFE, civ, 0xE0, 0x06, "\x03\x00\x01"[index], 0xFD});
     case TransceiverType::TenTec:
         return std::string("*RMM") + "210"[index] + "\r";
     case TransceiverType::None:
@@ -57,11 +69,12 @@ std::string CatFrequencyCommand(TransceiverType type, const CatFrequency& f, std
     case TransceiverType::YaesuFt990:
         return {f.packed(h, d), f.packed(D, K), f.packed(M, C), f.packed(H, T), '\x0A'};
     case TransceiverType::Icom: {
-        const char address = civAddress(civ);
-        std::string s = bytes({0xFE, 0xFE}) + address + bytes({0xE0, 0x05});
+        if (!validCivAddress(civ))
+            return {};
+        std::string s = bytes({0xFE, 0xFE, civ, 0xE0, 0x05});
         s += {f.packed(d, u), f.packed(K, h), f.packed(C, D), f.packed(T, M)};
         // The oldest radios at address 04 take four frequency bytes.
-        if (address != 0x04)
+        if (civ != 0x04)
             s += f.packed(G, H);
         return s + '\xFD';
     }

@@ -24,7 +24,19 @@ enum class TransceiverType : std::int32_t {
 // The type of a stored CATTxvr value; None for values outside 0..6.
 TransceiverType transceiverType(std::int32_t stored);
 
-// The mode command; empty for CatMode::None or a radio without one. civ is the Icom CI-V address.
+// The CI-V addresses a radio can be set to: 0x00 to 0xDF. 0xE0 is the address this program sends from, and
+// 0xFC to 0xFF are the bus's own codes; a byte of those in the address place would break the frame.
+constexpr std::int32_t kHighestCivAddress = 0xDF;
+inline bool validCivAddress(std::int32_t address) {
+    return address >= 0 && address <= kHighestCivAddress;
+}
+// An address as the operator reads it: "0x5C".
+std::string civAddressText(std::int32_t address);
+// "the CI-V address 0xE5 is not one a radio can have (0x00 to 0xDF)"
+std::string invalidCivAddressText(std::int32_t address);
+
+// The mode command; empty for CatMode::None or a radio without one. civ is the Icom CI-V address; an Icom
+// command for an address that is not valid is empty too.
 std::string CatModeCommand(TransceiverType type, CatMode mode, std::int32_t civ);
 // The frequency command; empty for a radio without one.
 std::string CatFrequencyCommand(TransceiverType type, const CatFrequency& frequency, std::int32_t civ);

@@ -3,12 +3,15 @@
 #include "CatCommands.h"
 #include "LanguageText.h"
 #include "SerialDeviceMap.h"
+#include "SerialOpenFailure.h"
 #include "UserNotifier.h"
 
 namespace veluna {
 
 namespace {
 constexpr int kPortCannotBeOpened = 333;
+// How long a tuning, or the CAT-off command at closing, may wait for the port to take its bytes.
+constexpr int kWriteWaitMs = 1000;
 } // namespace
 
 CatRadios::CatRadios(const TSettings& settings, const LanguageText& texts, UserNotifier& notifier,
@@ -23,11 +26,18 @@ bool CatRadios::setUpPorts() {
     bool allOpen = true;
     for (std::size_t r = 0; r < ports_.size(); ++r) {
         const TCatRadio& radio = settings_.Cat[r];
-        if (transceiverType(radio.CATTxvr) == TransceiverType::None)
+        const TransceiverType type = transceiverType(radio.CATTxvr);
+        if (type == TransceiverType::None)
             continue;
-        if (!ports_[r].open(devices_.devicePath(radio.CATport), radio)) {
+        if (type == TransceiverType::Icom && !validCivAddress(radio.CATciv))
+            notifier_.show(BoxKind::Warning,
+                           "Transceiver " + std::to_string(r + 1) + ": " +
+                               invalidCivAddressText(radio.CATciv) +
+                               "; it is not tuned until the address is corrected on the CAT page.");
+        std::string why;
+        if (!ports_[r].open(devices_.devicePath(radio.CATport), radio, &why)) {
             notifier_.show(BoxKind::Error,
-                           "COM " + std::to_string(radio.CATport) + ": " + texts_[kPortCannotBeOpened] + " ");
+                           portOpenErrorText(radio.CATport, texts_[kPortCannotBeOpened], why));
             allOpen = false;
         }
     }
@@ -42,7 +52,7 @@ bool CatRadios::reconfigure() {
 void CatRadios::closePorts() {
     for (RadioPort& port : ports_) {
         if (port.isOpen() && usesCatOnOff(transceiverType(port.openedType())))
-            port.write(CatOffCommand());
+            port.write(CatOffCommand(), QDeadlineTimer(kWriteWaitMs));
         port.close();
     }
 }
@@ -50,9 +60,23 @@ void CatRadios::closePorts() {
 CatTuneResult CatRadios::TuneFromSpot(std::string_view line) {
     CatTuneResult result;
     const CatTuningPlan plan = planCatTuning(line, settings_);
+    result.radio = plan.radio;
     if (!plan.tuning) {
-        result.status = plan.refusal == CatTuningRefusal::NoFrequency ? CatTuneStatus::NoFrequency
-                                                                      : CatTuneStatus::OutOfRange;
+        switch (plan.refusal) {
+        case CatTuningRefusal::NoFrequency:
+            result.status = CatTuneStatus::NoFrequency;
+            break;
+        case CatTuningRefusal::OutOfRange:
+            result.status = CatTuneStatus::OutOfRange;
+            break;
+        case CatTuningRefusal::NoTransceiver:
+            result.status = CatTuneStatus::NoTransceiver;
+            break;
+        case CatTuningRefusal::InvalidCivAddress:
+            result.status = CatTuneStatus::InvalidCivAddress;
+            result.detail = invalidCivAddressText(settings_.Cat[static_cast<std::size_t>(plan.radio)].CATciv);
+            break;
+        }
         return result;
     }
     result.radio = plan.tuning->radio;
@@ -62,11 +86,39 @@ CatTuneResult CatRadios::TuneFromSpot(std::string_view line) {
         result.status = CatTuneStatus::PortClosed;
         return result;
     }
+    result.detail = port.device();
+    const QDeadlineTimer deadline(kWriteWaitMs);
     result.status = CatTuneStatus::Sent;
-    for (const std::string& command : result.commands)
-        if (!port.write(command))
+    for (const std::string& command : result.commands) {
+        if (!port.write(command, deadline)) {
             result.status = CatTuneStatus::WriteFailed;
+            break;
+        }
+    }
     return result;
+}
+
+std::string catTuneFailureText(const CatTuneResult& result) {
+    const std::string radio = "radio " + std::to_string(result.radio + 1);
+    switch (result.status) {
+    case CatTuneStatus::Sent:
+        break;
+    case CatTuneStatus::NoFrequency:
+        return "no frequency after a \":\" in the first 25 characters of the line";
+    case CatTuneStatus::OutOfRange:
+        return "no radio's range covers the line's frequency";
+    case CatTuneStatus::NoTransceiver:
+        return "the range of " + radio + " covers the line's frequency, but " + radio +
+               " has no transceiver type";
+    case CatTuneStatus::InvalidCivAddress:
+        return radio + ": " + result.detail;
+    case CatTuneStatus::PortClosed:
+        return "the port of " + radio + " is not open";
+    case CatTuneStatus::WriteFailed:
+        return "the port of " + radio + " (" + result.detail +
+               ") did not take the commands within a second; the radio was not tuned";
+    }
+    return {};
 }
 
 } // namespace veluna

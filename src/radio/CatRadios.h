@@ -1,7 +1,9 @@
 #pragma once
 
 // The two transceivers on their serial ports: opened at start-up and again after the options are
-// confirmed, tuned by a right click on a spot's frequency. Nothing is read back from the radios.
+// confirmed, tuned by a right click on a spot's frequency. Nothing is read back from the radios, but a
+// command the port has not taken within a second counts as not sent: the operator is told, and the caller
+// (the window, --tune) waits no longer than that.
 
 #include "CatTuning.h"
 #include "RadioPort.h"
@@ -16,13 +18,26 @@ class LanguageText;
 class SerialDeviceMap;
 class UserNotifier;
 
-enum class CatTuneStatus { Sent, NoFrequency, OutOfRange, PortClosed, WriteFailed };
+enum class CatTuneStatus {
+    Sent,
+    NoFrequency,
+    OutOfRange,
+    NoTransceiver,
+    InvalidCivAddress,
+    PortClosed,
+    WriteFailed,
+};
 
 struct CatTuneResult {
     CatTuneStatus status = CatTuneStatus::NoFrequency;
     int radio = -1; // 0 or 1 once a radio was chosen
     std::vector<std::string> commands;
+    // More about a failure: the device that did not take the commands, what is wrong with a CI-V address.
+    std::string detail;
 };
+
+// What a tuning that sent nothing, or not everything, tells the operator; empty for one that was sent.
+std::string catTuneFailureText(const CatTuneResult& result);
 
 class CatRadios {
 public:
@@ -34,7 +49,8 @@ public:
     CatRadios& operator=(const CatRadios&) = delete;
 
     // Opens the port of each radio that has a type; a port that cannot be opened is reported and leaves
-    // its radio without effect until the next set-up. Returns false when a port failed.
+    // its radio without effect until the next set-up. Returns false when a port failed. An Icom whose stored
+    // CI-V address no radio can have is reported too: it is tuned only once the address is corrected.
     bool setUpPorts();
     // After the options were confirmed: closes the open ports and opens them again with the settings as
     // they are now.

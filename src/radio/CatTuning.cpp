@@ -7,9 +7,8 @@ namespace veluna {
 
 namespace {
 
-bool radioTakes(const TCatRadio& radio, double kHz) {
-    return transceiverType(radio.CATTxvr) != TransceiverType::None && radio.CATminMHz * 1000 <= kHz &&
-           kHz <= radio.CATmaxMHz * 1000;
+bool rangeHolds(const TCatRadio& radio, double kHz) {
+    return radio.CATminMHz * 1000 <= kHz && kHz <= radio.CATmaxMHz * 1000;
 }
 
 } // namespace
@@ -27,13 +26,22 @@ CatTuningPlan planCatTuning(std::string_view spotLine, const TSettings& settings
     plan.refusal = CatTuningRefusal::OutOfRange;
     int chosen = -1;
     for (int r = 0; r < 2 && chosen < 0; ++r)
-        if (radioTakes(settings.Cat[static_cast<std::size_t>(r)], frequency->kHz()))
+        if (rangeHolds(settings.Cat[static_cast<std::size_t>(r)], frequency->kHz()))
             chosen = r;
     if (chosen < 0)
         return plan;
+    plan.radio = chosen;
 
     const TCatRadio& radio = settings.Cat[static_cast<std::size_t>(chosen)];
     const TransceiverType type = transceiverType(radio.CATTxvr);
+    if (type == TransceiverType::None) {
+        plan.refusal = CatTuningRefusal::NoTransceiver;
+        return plan;
+    }
+    if (type == TransceiverType::Icom && !validCivAddress(radio.CATciv)) {
+        plan.refusal = CatTuningRefusal::InvalidCivAddress;
+        return plan;
+    }
     CatTuning tuning;
     tuning.radio = chosen;
     if (usesCatOnOff(type))

@@ -1,5 +1,6 @@
 #include "RadioPort.h"
 
+#include "SerialOpenFailure.h"
 #include "SerialSpeeds.h"
 
 namespace veluna {
@@ -18,7 +19,7 @@ bool RadioPort::open(const std::string& device, const TCatRadio& radio, std::str
     port_.setPortName(QString::fromStdString(device));
     if (device.empty() || !port_.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = device.empty() ? std::string("no such port") : port_.errorString().toStdString();
+            *error = serialOpenFailure(radio.CATport, device, port_);
         return false;
     }
     const bool configured =
@@ -38,15 +39,21 @@ bool RadioPort::open(const std::string& device, const TCatRadio& radio, std::str
     port_.setRequestToSend(radio.CATRtsHigh);
     port_.clearError();
     openedType_ = radio.CATTxvr;
+    device_ = device;
     return true;
 }
 
-bool RadioPort::write(const std::string& bytes) {
+bool RadioPort::write(const std::string& bytes, QDeadlineTimer deadline) {
     if (!port_.isOpen())
         return false;
-    const qint64 queued = port_.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    port_.flush();
-    return queued == static_cast<qint64>(bytes.size());
+    bool taken =
+        port_.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    while (taken && port_.bytesToWrite() > 0)
+        taken =
+            !deadline.hasExpired() && port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
+    if (!taken)
+        port_.clear(QSerialPort::Output);
+    return taken;
 }
 
 void RadioPort::close() {
@@ -56,6 +63,7 @@ void RadioPort::close() {
     }
     port_.close();
     openedType_ = 0;
+    device_.clear();
 }
 
 } // namespace veluna

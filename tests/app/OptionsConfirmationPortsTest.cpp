@@ -100,8 +100,10 @@ TEST(OptionsConfirmationPorts, APortThatCannotBeOpenedIsReported) {
     form.comPortItem = "COM9";
     form.comPortCount = 1;
     const OptionsOutcome outcome = rig.confirm(form);
-    EXPECT_EQ(rig.notifier.shown(),
-              (std::vector<Box>{{BoxKind::Error, "COM 9: Unable to open this serial port. "}}));
+    EXPECT_EQ(
+        rig.notifier.shown(),
+        (std::vector<Box>{{BoxKind::Error, "COM 9: Unable to open this serial port. (" +
+                                               (rig.dir / "no-such-device").string() + " does not exist)"}}));
     EXPECT_FALSE(outcome.closeBlocked); // the dialog closes; the port stays closed
     EXPECT_FALSE(rig.engine->connections().connection1Open());
     EXPECT_EQ(rig.storeKey()->readInteger("Interface"), kInterfaceSerial);

@@ -438,6 +438,52 @@ TEST(OptionsConfirmation, TheRecordedSpellingsPlayFromTheirFolder) {
     EXPECT_EQ(rig.storeKey()->readBytes("LanguageWAV", 4), "ENUM");
 }
 
+TEST(OptionsConfirmation, ACivAddressNoRadioCanHaveIsRefusedAndTheRadioKeepsItsAddress) {
+    OptionsConfirmationRig rig;
+    rig.start();
+    const struct {
+        std::int32_t type, civ;
+        std::int32_t kept; // the address afterwards, 0x5C before
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {4, 0x94, 0x94, {}},
+        {4, 0xDF, 0xDF, {}},
+        {4,
+         0xE5,
+         0x5C,
+         {"Transceiver 2: the CI-V address 0xE5 is not one a radio can have (0x00 to 0xDF); the address "
+          "stays "
+          "0x5C."}},
+        {4,
+         0xFF,
+         0x5C,
+         {"Transceiver 2: the CI-V address 0xFF is not one a radio can have (0x00 to 0xDF); the address "
+          "stays "
+          "0x5C."}},
+        {1, 0xE5, 0xE5, {}}, // only an Icom has an address
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.civ);
+        rig.settings().Cat[1].CATciv = 0x5C;
+        rig.notifier.clear();
+        OptionsForm form = rig.form();
+        form.values.Cat[1].CATTxvr = c.type;
+        form.values.Cat[1].CATciv = c.civ;
+        form.values.Cat[1].CATport = 9;
+        const OptionsOutcome outcome = rig.confirm(form);
+        EXPECT_EQ(rig.notifier.shownTexts(), c.boxes);
+        EXPECT_EQ(outcome.showPage.has_value(), !c.boxes.empty());
+        if (outcome.showPage) {
+            EXPECT_EQ(*outcome.showPage, OptionsPageId::Cat);
+        }
+        EXPECT_EQ(rig.settings().Cat[1].CATciv, c.kept);
+        EXPECT_EQ(rig.storeKey()->readInteger("CATciv2"), c.kept);
+        // The rest of the radio is taken.
+        EXPECT_EQ(rig.settings().Cat[1].CATport, 9);
+        EXPECT_EQ(rig.settings().Cat[1].CATTxvr, c.type);
+    }
+}
+
 TEST(OptionsConfirmation, ValuesTheDialogDoesNotOwnStayAsTheyAre) {
     OptionsConfirmationRig rig;
     rig.start();

@@ -82,10 +82,10 @@ tune_and_read() {
 tune_and_read 14025.0 14025000
 tune_and_read 10125.0 10125000
 
-# A spot outside the radio's range sends nothing and fails.
+# A spot outside the radio's range sends nothing and fails: radio 2 has the range, but no type.
 if "$veluna" --data "$data" --store store.sqlite --tune "$(spot 144300.0 DL1ABC)" 2>err.txt; then
     echo "a spot outside every range was tuned"; exit 1
 fi
-grep -q "no radio" err.txt
+grep -q "radio 2 has no transceiver type" err.txt
 [ "$(read_frequency)" = 10125000 ]
 echo "ok"

@@ -83,6 +83,7 @@ TEST(SerialTnc, APortThatCannotBeOpenedIsReportedAndTypedLinesStay) {
     rig.text("SerialDevice9", (rig.dir / "no-such-device").string());
     rig.start(1);
     ASSERT_EQ(rig.hooks.messages.size(), 1u);
-    EXPECT_EQ(rig.hooks.messages[0], "MESSAGE\t34\tCOM 9: Unable to open this serial port. ");
+    EXPECT_EQ(rig.hooks.messages[0], "MESSAGE\t34\tCOM 9: Unable to open this serial port. (" +
+                                         (rig.dir / "no-such-device").string() + " does not exist)");
     EXPECT_FALSE(rig.links().input().enter(1, "sh/dx"));
 }

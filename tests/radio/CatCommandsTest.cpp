@@ -4,6 +4,7 @@
 #include "RadioTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace veluna;
 using namespace veluna::testing;
@@ -101,9 +102,44 @@ TEST(CatCommands, FrequencyDigitsAboveOneHundredMegahertzAndCatOnOff) {
     EXPECT_EQ(CatFrequencyCommand(TransceiverType::Kenwood, f, 0), "FA01296250500;");
     EXPECT_EQ(hex(CatOnCommand()), "00 00 00 00 00");
     EXPECT_EQ(hex(CatOffCommand()), "00 00 00 00 80");
-    // A CI-V address must never put a frame byte on the line.
-    EXPECT_EQ(hex(CatModeCommand(TransceiverType::Icom, CatMode::Usb, 0xFD)), "FE FE 7D E0 06 01 FD");
     EXPECT_EQ(CatModeCommand(TransceiverType::None, CatMode::Usb, 0), "");
+}
+
+TEST(CatCommands, CivAddressesUpToDFReachTheRadioAndNoOtherIsSent) {
+    const auto f = CatFrequency::parse("14025.0").value();
+    const struct {
+        std::int32_t civ;
+        std::string mode, frequency; // empty: nothing may be sent
+    } cases[] = {
+        {0x00, "FE FE 00 E0 06 01 FD", "FE FE 00 E0 05 00 50 02 14 00 FD"},
+        {0x7F, "FE FE 7F E0 06 01 FD", "FE FE 7F E0 05 00 50 02 14 00 FD"},
+        {0x94, "FE FE 94 E0 06 01 FD", "FE FE 94 E0 05 00 50 02 14 00 FD"},
+        {0xDF, "FE FE DF E0 06 01 FD", "FE FE DF E0 05 00 50 02 14 00 FD"},
+        {0xE0, "", ""},
+        {0xFD, "", ""},
+        {0x194, "", ""},
+        {-1, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.civ);
+        EXPECT_EQ(validCivAddress(c.civ), !c.mode.empty());
+        EXPECT_EQ(hex(CatModeCommand(TransceiverType::Icom, CatMode::Usb, c.civ)), c.mode);
+        EXPECT_EQ(hex(CatFrequencyCommand(TransceiverType::Icom, f, c.civ)), c.frequency);
+
+        // A tuning is refused whole rather than sent to some other address.
+        const auto plan =
+            planCatTuning(spotLine("K1AB", "14025.0", "DL1ABC"), oneRadio(TransceiverType::Icom, c.civ));
+        EXPECT_EQ(plan.tuning.has_value(), !c.mode.empty());
+        if (!plan.tuning) {
+            EXPECT_EQ(plan.refusal, CatTuningRefusal::InvalidCivAddress);
+            EXPECT_EQ(plan.radio, 0);
+        }
+    }
+    EXPECT_EQ(invalidCivAddressText(0xE5),
+              "the CI-V address 0xE5 is not one a radio can have (0x00 to 0xDF)");
+    // Only an Icom has an address to check.
+    EXPECT_TRUE(planCatTuning(spotLine("K1AB", "14025.0", "DL1ABC"), oneRadio(TransceiverType::Kenwood, 0xFD))
+                    .tuning);
 }
 
 TEST(CatTuning, TheRangesChooseTheRadio) {
@@ -131,13 +167,41 @@ TEST(CatTuning, TheRangesChooseTheRadio) {
         EXPECT_FALSE(plan.tuning) << outside;
         EXPECT_EQ(plan.refusal, CatTuningRefusal::OutOfRange) << outside;
     }
+}
 
-    // A radio without a type is no candidate: the other radio covering the frequency takes it.
-    s.Cat[0].CATTxvr = 0;
-    s.Cat[1].CATminMHz = 0;
-    plan = planCatTuning(spotLine("K1AB", "7005.0", "DL1ABC"), s);
-    ASSERT_TRUE(plan.tuning);
-    EXPECT_EQ(plan.tuning->radio, 1);
+TEST(CatTuning, TheRangeChoosesTheRadioBeforeItsTypeIsLookedAt) {
+    // Radio 2, an Icom, covers everything; radio 1 has no type and covers 1-30 MHz or 50-54 MHz.
+    const struct {
+        double radio1Min, radio1Max;
+        const char* frequency;
+        int radio; // whose range holds the frequency, -1 for none
+        std::optional<CatTuningRefusal> refusal;
+    } cases[] = {
+        {1, 30, "7005.0", 0, CatTuningRefusal::NoTransceiver},
+        {1, 30, "144300.0", 1, std::nullopt},
+        {50, 54, "7005.0", 1, std::nullopt},
+        {50, 54, "50090.0", 0, CatTuningRefusal::NoTransceiver},
+    };
+    for (const auto& c : cases) {
+        TSettings s;
+        s.Cat[0].CATTxvr = 0;
+        s.Cat[0].CATminMHz = c.radio1Min;
+        s.Cat[0].CATmaxMHz = c.radio1Max;
+        s.Cat[1].CATTxvr = 4;
+        s.Cat[1].CATciv = 0x5C;
+        s.Cat[1].CATminMHz = 0;
+        s.Cat[1].CATmaxMHz = 450;
+        const auto plan = planCatTuning(spotLine("K1AB", c.frequency, "DL1ABC"), s);
+        SCOPED_TRACE(::testing::Message()
+                     << c.frequency << " with radio 1 on " << c.radio1Min << "-" << c.radio1Max);
+        EXPECT_EQ(plan.radio, c.radio);
+        EXPECT_EQ(plan.tuning.has_value(), !c.refusal.has_value());
+        if (plan.tuning) {
+            EXPECT_EQ(plan.tuning->radio, c.radio);
+        } else if (c.refusal) {
+            EXPECT_EQ(plan.refusal, *c.refusal);
+        }
+    }
 }
 
 TEST(CatTuning, LinesWithoutAFrequencySendNothing) {

@@ -6,6 +6,7 @@
 #include "SerialDeviceMap.h"
 #include "SettingsStore.h"
 #include "TempDir.h"
+#include "UnreadPty.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -144,7 +145,8 @@ TEST_F(CatRadiosTest, APortThatCannotBeOpenedIsReportedAndTunesNothing) {
     EXPECT_FALSE(radios.setUpPorts());
     ASSERT_EQ(notifier.shown().size(), 1u);
     EXPECT_EQ(notifier.shown()[0].kind, BoxKind::Error);
-    EXPECT_EQ(notifier.shown()[0].text, "COM 7: Unable to open this serial port. ");
+    EXPECT_EQ(notifier.shown()[0].text, "COM 7: Unable to open this serial port. (" +
+                                            (dir / "no-such-device").string() + " does not exist)");
     EXPECT_TRUE(radios.isOpen(0));
     EXPECT_FALSE(radios.isOpen(1));
     EXPECT_EQ(radios.TuneFromSpot(spotLine("K1AB", "144300.0", "DL1ABC")).status, CatTuneStatus::PortClosed);
@@ -157,6 +159,74 @@ TEST_F(CatRadiosTest, APortThatCannotBeOpenedIsReportedAndTunesNothing) {
     radios.closePorts();
     EXPECT_EQ(radios.TuneFromSpot(spotLine("K1AB", "7005.0", "DL1ABC")).status, CatTuneStatus::PortClosed);
     EXPECT_EQ(radio1->drain() + radio2->drain(), "");
+}
+
+TEST_F(CatRadiosTest, CommandsThePortDoesNotTakeAreAFailureAndAreDropped) {
+    UnreadPty cable;
+    {
+        auto key = store.open(true);
+        key->writeString("SerialDevice5", cable.port().string());
+    }
+    settings.Cat[0].CATport = 5;
+    CatRadios radios(settings, texts, notifier, devices);
+    ASSERT_TRUE(radios.setUpPorts());
+    cable.fill();
+
+    const CatTuneResult stuck = radios.TuneFromSpot(spotLine("K1AB", "7005.0", "DL1ABC"));
+    EXPECT_EQ(stuck.status, CatTuneStatus::WriteFailed);
+    EXPECT_EQ(catTuneFailureText(stuck),
+              "the port of radio 1 (" + cable.port().string() +
+                  ") did not take the commands within a second; the radio was not tuned");
+
+    // Once the device reads again, the next tuning arrives alone: the one that failed does not come late.
+    const std::string filling = cable.drain();
+    EXPECT_EQ(filling.find("MD3;"), std::string::npos);
+    EXPECT_EQ(radios.TuneFromSpot(spotLine("K1AB", "14025.0", "DL1ABC")).status, CatTuneStatus::Sent);
+    EXPECT_EQ(cable.drain(), "MD3;FA00014025000;");
+}
+
+TEST_F(CatRadiosTest, ThePortErrorSaysWhichDeviceFailedAndWhy) {
+    const struct {
+        std::int32_t port; // of radio 2; radio 1 holds port 2
+        std::string reason;
+    } cases[] = {
+        {7, (dir / "no-such-device").string() + " does not exist"},
+        {999,
+         "no serial device has the number 999 on this machine; the setting SerialDevice999 can name one"},
+        {2, radio1->port().string() + " is busy: it is already in use"},
+    };
+    for (const auto& c : cases) {
+        settings.Cat[1].CATport = c.port;
+        notifier.clear();
+        CatRadios radios(settings, texts, notifier, devices);
+        EXPECT_FALSE(radios.setUpPorts());
+        ASSERT_EQ(notifier.shown().size(), 1u) << c.port;
+        EXPECT_EQ(notifier.shown()[0].kind, BoxKind::Error);
+        EXPECT_EQ(notifier.shown()[0].text,
+                  "COM " + std::to_string(c.port) + ": Unable to open this serial port. (" + c.reason + ")");
+        EXPECT_TRUE(radios.isOpen(0));
+    }
+}
+
+TEST_F(CatRadiosTest, AStoredCivAddressNoRadioCanHaveIsReportedOnceAndNothingIsSent) {
+    settings.Cat[0].CATTxvr = 4;
+    settings.Cat[0].CATciv = 0xE5;
+    settings.Cat[1].CATTxvr = 0;
+    CatRadios radios(settings, texts, notifier, devices);
+    EXPECT_TRUE(radios.setUpPorts());
+    ASSERT_EQ(notifier.shown().size(), 1u);
+    EXPECT_EQ(notifier.shown()[0].kind, BoxKind::Warning);
+    EXPECT_EQ(notifier.shown()[0].text,
+              "Transceiver 1: the CI-V address 0xE5 is not one a radio can have (0x00 to "
+              "0xDF); it is not tuned until the address is corrected on the CAT page.");
+    for (const char* frequency : {"7005.0", "14025.0"}) {
+        const CatTuneResult result = radios.TuneFromSpot(spotLine("K1AB", frequency, "DL1ABC"));
+        EXPECT_EQ(result.status, CatTuneStatus::InvalidCivAddress);
+        EXPECT_EQ(catTuneFailureText(result),
+                  "radio 1: the CI-V address 0xE5 is not one a radio can have (0x00 to 0xDF)");
+    }
+    EXPECT_EQ(notifier.shown().size(), 1u);
+    EXPECT_EQ(radio1->drain(), "");
 }
 
 TEST_F(CatRadiosTest, PortNumbersWithoutAStoredDeviceFollowTheSystemList) {

@@ -23,7 +23,8 @@ constexpr const char* kTypeNames[] = {
     "None", "Kenwood", "Yaesu (FT-847)",         "Yaesu (FT-900/920/990/1000)",
     "Icom", "Ten-Tec", "Yaesu (FT-817/857/897)",
 };
-constexpr int kMaxCivAddress = 0x7F;
+// The field takes any byte; OK refuses, with a message, an address no radio can have.
+constexpr int kMaxCivAddress = 0xFF;
 
 PortChoice portChoiceOf(int radio) {
     return radio == 0 ? PortChoice::Radio1 : PortChoice::Radio2;

@@ -126,6 +126,6 @@ TEST_F(CatPageTest, TheChoiceLists) {
     ASSERT_EQ(list(1, "MaxBand")->count(), 25);
     EXPECT_EQ(list(1, "MinBand")->itemText(24), QStringLiteral("75500 MHz"));
     EXPECT_EQ(list(1, "MaxBand")->itemText(10), QStringLiteral("30 MHz"));
-    EXPECT_EQ(civ(2)->maximum(), 0x7F);
+    EXPECT_EQ(civ(2)->maximum(), 0xFF);
     EXPECT_EQ(list(1, "Port")->itemText(1), QStringLiteral("COM3 (/dev/ttyUSB0)"));
 }

@@ -350,6 +350,15 @@ void OptionsConfirmation::confirmRadios(const OptionsForm& form, OptionsOutcome&
                                                         civAddressText(s.Cat[r].CATciv) + ".");
             radio.CATciv = s.Cat[r].CATciv;
         }
+        radio.CATRigctldHost = trim(radio.CATRigctldHost);
+        if (transceiverType(radio.CATTxvr) == TransceiverType::Rigctld && radio.CATRigctldHost.empty()) {
+            outcome.showPage = OptionsPageId::Cat;
+            engine_.notifier().show(BoxKind::Error,
+                                    "Transceiver " + std::to_string(r + 1) +
+                                        ": rigctld needs a host name or address; the host stays " +
+                                        s.Cat[r].CATRigctldHost + ".");
+            radio.CATRigctldHost = s.Cat[r].CATRigctldHost;
+        }
         s.Cat[r] = radio;
     }
     SaveOptCAT(engine_.store(), s);

@@ -193,6 +193,11 @@ void loadCat(Reader& r, TSettings& s) {
         c.CATminMHz = codec::catMinMHz(c.CATminBand);
         c.CATmaxBand = r.integer(codec::catName("CATmaxBand", radio), def.CATmaxBand);
         c.CATmaxMHz = codec::catMaxMHz(c.CATmaxBand);
+        const std::string host = codec::catName("CATRigctldHost", radio);
+        if (!r.key().valueExists(host))
+            r.key().writeString(host, def.CATRigctldHost);
+        c.CATRigctldHost = r.text(host);
+        c.CATRigctldPort = r.integer(codec::catName("CATRigctldPort", radio), def.CATRigctldPort);
     }
 }
 

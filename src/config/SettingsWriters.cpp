@@ -193,6 +193,8 @@ void SaveOptCAT(SettingsStore& store, TSettings& s) {
             k.writeInteger(codec::catName("CATciv", radio), c.CATciv);
             k.writeInteger(codec::catName("CATminBand", radio), c.CATminBand);
             k.writeInteger(codec::catName("CATmaxBand", radio), c.CATmaxBand);
+            k.writeString(codec::catName("CATRigctldHost", radio), c.CATRigctldHost);
+            k.writeInteger(codec::catName("CATRigctldPort", radio), c.CATRigctldPort);
         }
     });
 }

@@ -89,6 +89,9 @@ struct TCatRadio {
     std::int32_t CATmaxBand = 10;
     double CATminMHz = 0;
     double CATmaxMHz = 30;
+    // Where Hamlib's rigctld serves the radio of the rigctld type (CATRigctldHost, CATRigctldPort).
+    std::string CATRigctldHost = "127.0.0.1";
+    std::int32_t CATRigctldPort = 4532;
 };
 
 // The interface of connection 1 (Interface).

@@ -32,7 +32,7 @@ std::string invalidCivAddressText(std::int32_t address) {
 }
 
 TransceiverType transceiverType(std::int32_t stored) {
-    return stored >= 0 && stored <= 6 ? static_cast<TransceiverType>(stored) : TransceiverType::None;
+    return stored >= 0 && stored <= 7 ? static_cast<TransceiverType>(stored) : TransceiverType::None;
 }
 
 std::string CatModeCommand(TransceiverType type, CatMode mode, std::int32_t civ) {
@@ -53,6 +53,9 @@ std::string CatModeCommand(TransceiverType type, CatMode mode, std::int32_t civ)
         return bytes({0xFE, 0xFE, civ, 0xE0, 0x06, "\x03\x00\x01"[index], 0xFD});
     case TransceiverType::TenTec:
         return std::string("*RMM") + "210"[index] + "\r";
+    case TransceiverType::Rigctld:
+        // Passband 0: the radio's normal filter for the mode.
+        return std::string("M ") + (index == 0 ? "CW" : index == 1 ? "LSB" : "USB") + " 0\n";
     case TransceiverType::None:
         break;
     }
@@ -80,6 +83,8 @@ std::string CatFrequencyCommand(TransceiverType type, const CatFrequency& f, std
     }
     case TransceiverType::TenTec:
         return "*AF" + f.megahertz() + "\r";
+    case TransceiverType::Rigctld:
+        return "F " + f.hertz() + "\n";
     case TransceiverType::None:
         break;
     }

@@ -19,9 +19,10 @@ enum class TransceiverType : std::int32_t {
     Icom = 4,
     TenTec = 5,
     YaesuFt817 = 6, // FT-817/857/897
+    Rigctld = 7,    // Hamlib's rigctld on the network, commands as text lines
 };
 
-// The type of a stored CATTxvr value; None for values outside 0..6.
+// The type of a stored CATTxvr value; None for values outside 0..7.
 TransceiverType transceiverType(std::int32_t stored);
 
 // The CI-V addresses a radio can be set to: 0x00 to 0xDF. 0xE0 is the address this program sends from, and
@@ -46,6 +47,10 @@ std::string CatOnCommand();
 std::string CatOffCommand();
 inline bool usesCatOnOff(TransceiverType type) {
     return type == TransceiverType::YaesuFt847;
+}
+// Every type but None and rigctld's talks over a serial port of its own.
+inline bool usesSerialPort(TransceiverType type) {
+    return type != TransceiverType::None && type != TransceiverType::Rigctld;
 }
 
 } // namespace veluna

@@ -46,11 +46,16 @@ char CatFrequency::packed(int high, int low) const {
     return static_cast<char>(digit(high) * 16 + digit(low));
 }
 
-std::string CatFrequency::hertz11() const {
+std::string CatFrequency::hertz() const {
     std::string hz = whole_;
     for (int place = -1; place >= -3; --place)
         hz += static_cast<char>('0' + digit(place));
     hz.erase(0, std::min(hz.find_first_not_of('0'), hz.size() - 1));
+    return hz;
+}
+
+std::string CatFrequency::hertz11() const {
+    const std::string hz = hertz();
     return hz.size() < 11 ? std::string(11 - hz.size(), '0') + hz : hz;
 }
 

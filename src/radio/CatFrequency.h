@@ -24,7 +24,9 @@ public:
     // One byte holding the digit at high in its upper and the digit at low in its lower four bits.
     char packed(int high, int low) const;
 
-    // The frequency in Hz as 11 decimal digits with leading zeros (three decimals of the kHz text).
+    // The frequency in Hz (three decimals of the kHz text), without leading zeros.
+    std::string hertz() const;
+    // The same as 11 decimal digits with leading zeros.
     std::string hertz11() const;
     // The text with its decimal point moved three places to the left.
     std::string megahertz() const;

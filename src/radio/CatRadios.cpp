@@ -2,6 +2,7 @@
 
 #include "CatCommands.h"
 #include "LanguageText.h"
+#include "RigctldClient.h"
 #include "SerialDeviceMap.h"
 #include "SerialOpenFailure.h"
 #include "UserNotifier.h"
@@ -27,7 +28,7 @@ bool CatRadios::setUpPorts() {
     for (std::size_t r = 0; r < ports_.size(); ++r) {
         const TCatRadio& radio = settings_.Cat[r];
         const TransceiverType type = transceiverType(radio.CATTxvr);
-        if (type == TransceiverType::None)
+        if (!usesSerialPort(type))
             continue;
         if (type == TransceiverType::Icom && !validCivAddress(radio.CATciv))
             notifier_.show(BoxKind::Warning,
@@ -81,6 +82,12 @@ CatTuneResult CatRadios::TuneFromSpot(std::string_view line) {
     }
     result.radio = plan.tuning->radio;
     result.commands = plan.tuning->commands;
+    const TCatRadio& radio = settings_.Cat[static_cast<std::size_t>(result.radio)];
+    if (transceiverType(radio.CATTxvr) == TransceiverType::Rigctld) {
+        result.detail = RigctldClient(radio.CATRigctldHost, radio.CATRigctldPort).send(result.commands);
+        result.status = result.detail.empty() ? CatTuneStatus::Sent : CatTuneStatus::RigctldFailed;
+        return result;
+    }
     RadioPort& port = ports_[static_cast<std::size_t>(result.radio)];
     if (!port.isOpen()) {
         result.status = CatTuneStatus::PortClosed;
@@ -111,6 +118,7 @@ std::string catTuneFailureText(const CatTuneResult& result) {
         return "the range of " + radio + " covers the line's frequency, but " + radio +
                " has no transceiver type";
     case CatTuneStatus::InvalidCivAddress:
+    case CatTuneStatus::RigctldFailed:
         return radio + ": " + result.detail;
     case CatTuneStatus::PortClosed:
         return "the port of " + radio + " is not open";
@@ -119,6 +127,22 @@ std::string catTuneFailureText(const CatTuneResult& result) {
                ") did not take the commands within a second; the radio was not tuned";
     }
     return {};
+}
+
+bool radioMissedTuning(CatTuneStatus status) {
+    switch (status) {
+    case CatTuneStatus::InvalidCivAddress:
+    case CatTuneStatus::PortClosed:
+    case CatTuneStatus::WriteFailed:
+    case CatTuneStatus::RigctldFailed:
+        return true;
+    case CatTuneStatus::Sent:
+    case CatTuneStatus::NoFrequency:
+    case CatTuneStatus::OutOfRange:
+    case CatTuneStatus::NoTransceiver:
+        break;
+    }
+    return false;
 }
 
 } // namespace veluna

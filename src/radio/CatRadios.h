@@ -1,9 +1,10 @@
 #pragma once
 
-// The two transceivers on their serial ports: opened at start-up and again after the options are
-// confirmed, tuned by a right click on a spot's frequency. Nothing is read back from the radios, but a
-// command the port has not taken within a second counts as not sent: the operator is told, and the caller
-// (the window, --tune) waits no longer than that.
+// The two transceivers, each on a serial port of its own or served by Hamlib's rigctld on the network: the
+// serial ports are opened at start-up and again after the options are confirmed; a right click on a spot's
+// frequency tunes the radio whose range holds it. A command the port has not taken within a second, or that
+// rigctld has not answered with RPRT 0 within a second, counts as not sent: the operator is told, and the
+// caller (the window, --tune) waits no longer than that.
 
 #include "CatTuning.h"
 #include "RadioPort.h"
@@ -26,18 +27,23 @@ enum class CatTuneStatus {
     InvalidCivAddress,
     PortClosed,
     WriteFailed,
+    RigctldFailed,
 };
 
 struct CatTuneResult {
     CatTuneStatus status = CatTuneStatus::NoFrequency;
     int radio = -1; // 0 or 1 once a radio was chosen
     std::vector<std::string> commands;
-    // More about a failure: the device that did not take the commands, what is wrong with a CI-V address.
+    // More about a failure: the device that did not take the commands, what is wrong with a CI-V address,
+    // what went wrong with rigctld.
     std::string detail;
 };
 
 // What a tuning that sent nothing, or not everything, tells the operator; empty for one that was sent.
 std::string catTuneFailureText(const CatTuneResult& result);
+// True when the line was for a radio and that radio was not tuned (its port, its address, rigctld), as
+// against a line that is for no radio at all: the spot windows say the first in the status bar.
+bool radioMissedTuning(CatTuneStatus status);
 
 class CatRadios {
 public:

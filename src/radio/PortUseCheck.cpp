@@ -10,8 +10,9 @@ std::string usedTwice(std::int32_t port) {
     return comPortName(port) + " is already used for another device!";
 }
 
-bool hasType(const TCatRadio& radio) {
-    return transceiverType(radio.CATTxvr) != TransceiverType::None;
+// A rigctld radio is reached over the network: its port number is not in use.
+bool hasSerialPort(const TCatRadio& radio) {
+    return usesSerialPort(transceiverType(radio.CATTxvr));
 }
 
 bool tncUses(const TSettings& s, std::int32_t port) {
@@ -27,9 +28,9 @@ std::string comPortName(std::int32_t number) {
 std::optional<std::string> radioPortConflict(const TSettings& s, int radio) {
     const TCatRadio& self = s.Cat[radio == 0 ? 0 : 1];
     const TCatRadio& other = s.Cat[radio == 0 ? 1 : 0];
-    if (!hasType(self))
+    if (!hasSerialPort(self))
         return std::nullopt;
-    const bool otherUses = hasType(other) && comPortName(other.CATport) == comPortName(self.CATport);
+    const bool otherUses = hasSerialPort(other) && comPortName(other.CATport) == comPortName(self.CATport);
     if (otherUses || tncUses(s, self.CATport))
         return usedTwice(self.CATport);
     return std::nullopt;
@@ -37,7 +38,7 @@ std::optional<std::string> radioPortConflict(const TSettings& s, int radio) {
 
 std::optional<std::string> tncPortConflict(const TSettings& s) {
     for (const TCatRadio& radio : s.Cat)
-        if (hasType(radio) && tncUses(s, radio.CATport))
+        if (hasSerialPort(radio) && tncUses(s, radio.CATport))
             return usedTwice(s.COMPortNr);
     return std::nullopt;
 }
@@ -60,6 +61,7 @@ void presetCatPort(TCatRadio& radio, std::int32_t type) {
         break;
     case TransceiverType::None:
     case TransceiverType::YaesuFt817:
+    case TransceiverType::Rigctld:
         break;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "ArchiveWindows.h"
 #include "AwardWindows.h"
+#include "CatRadios.h"
 #include "ConnectionLabel.h"
 #include "ConnectionWindows.h"
 #include "Connections.h"
@@ -574,9 +575,20 @@ void MainWindow::spotRightClicked(ViewId view, int row, int x) {
     const TSettings& s = engine_->settings();
     const SpotClick click = spotClickAction(text, x, widths, s.Cat[0].CATTxvr != 0 || s.Cat[1].CATTxvr != 0);
     if (click.action == SpotClickAction::Tune && engine_->devices())
-        engine_->devices()->radios().TuneFromSpot(text);
+        showTuning(engine_->devices()->radios().TuneFromSpot(text));
     if (click.action == SpotClickAction::SpotterCountry || click.action == SpotClickAction::DxCountry)
         countryWindowMade().openForCallsign(click.callsign);
+}
+
+void MainWindow::showTuning(const CatTuneResult& result) {
+    if (radioMissedTuning(result.status)) {
+        tuningFailure_ = text_.toDisplay(catTuneFailureText(result));
+        status_[2]->setText(tuningFailure_);
+    } else if (result.status == CatTuneStatus::Sent && !tuningFailure_.isEmpty() &&
+               status_[2]->text() == tuningFailure_) {
+        // The failure shown before is over: the panel shows the view's information again.
+        status_[2]->setText(text_.toDisplay(infoText(shownView())));
+    }
 }
 
 CountryWindow& MainWindow::countryWindowMade() {

@@ -41,6 +41,7 @@ class OptionsDialog;
 class ShortcutPicker;
 class SpotSimulator;
 class StatusBarClock;
+struct CatTuneResult;
 
 class MainWindow : public QMainWindow,
                    private TerminalHooks,
@@ -109,6 +110,8 @@ public:
     QString connectionLabel() const;
     // A right click on a spot line: the radio is tuned to it, or (on a callsign) its country is shown.
     void spotRightClicked(ViewId view, int row, int x);
+    // The outcome of a tuning in the status bar: why a radio was not tuned, until a tuning works again.
+    void showTuning(const CatTuneResult& result);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -163,6 +166,7 @@ private:
     LotwCheckPanel* lotwPanel_ = nullptr;
     QLineEdit* lotwField_ = nullptr;
     std::array<QLabel*, 3> status_{};
+    QString tuningFailure_; // the last tuning failure put in the status bar
     MainMenus menus_;
     std::unique_ptr<FileChooser> chooser_;
     std::unique_ptr<FileCommands> files_;

@@ -484,6 +484,39 @@ TEST(OptionsConfirmation, ACivAddressNoRadioCanHaveIsRefusedAndTheRadioKeepsItsA
     }
 }
 
+TEST(OptionsConfirmation, ARigctldRadioNeedsAHost) {
+    OptionsConfirmationRig rig;
+    rig.start();
+    const struct {
+        std::int32_t type;
+        const char* host;
+        const char* kept; // "127.0.0.1" before
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {7, "shack-pi.local", "shack-pi.local", {}},
+        {7,
+         "",
+         "127.0.0.1",
+         {"Transceiver 1: rigctld needs a host name or address; the host stays 127.0.0.1."}},
+        {0, "", "", {}}, // no rigctld radio, no host needed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        rig.settings().Cat[0].CATRigctldHost = "127.0.0.1";
+        rig.notifier.clear();
+        OptionsForm form = rig.form();
+        form.values.Cat[0].CATTxvr = c.type;
+        form.values.Cat[0].CATRigctldHost = c.host;
+        form.values.Cat[0].CATRigctldPort = 4533;
+        const OptionsOutcome outcome = rig.confirm(form);
+        EXPECT_EQ(rig.notifier.shownTexts(), c.boxes);
+        EXPECT_EQ(outcome.showPage.has_value(), !c.boxes.empty());
+        EXPECT_EQ(rig.settings().Cat[0].CATRigctldHost, c.kept);
+        EXPECT_EQ(rig.storeKey()->readString("CATRigctldHost"), c.kept);
+        EXPECT_EQ(rig.storeKey()->readInteger("CATRigctldPort"), 4533);
+    }
+}
+
 TEST(OptionsConfirmation, ValuesTheDialogDoesNotOwnStayAsTheyAre) {
     OptionsConfirmationRig rig;
     rig.start();

@@ -19,7 +19,8 @@ lines=$(printf '%s\n' "$text" | wc -l)
 [ "$crlf_units" -eq "$(od -An -v -tx1 -w2 out.reg | grep -c '^ 0d 00$')" ]
 [ "$crlf_units" -eq "$lines" ]
 for expected in '"MaxLines"=dword:0008228a' '"MyLat"=hex:9a,99,99,99,99,19,47,40' '"Shortcut1"="SH/DX"' \
-                '"MyCall"="NOCALL"' '"IOTALast"="189117021198245295098"'; do
+                '"MyCall"="NOCALL"' '"IOTALast"="189117021198245295098"' '"CATRigctldHost2"="127.0.0.1"' \
+                '"CATRigctldPort"=dword:000011b4'; do
     # grep -c reads all of its input, so no writer of the pipe is cut off early.
     [ "$(printf '%s\n' "$text" | tr -d '\r' | grep -cxF "$expected")" -ge 1 ] || { echo "missing: $expected"; exit 1; }
     [ "$(tr -d '\r' < out4.reg | grep -cxF "$expected")" -ge 1 ] || { echo "missing in REGEDIT4: $expected"; exit 1; }

@@ -56,6 +56,10 @@ TEST_F(LoaderTest, EmptyStoreGetsEveryDefaultWritten) {
     EXPECT_EQ(k.readInteger("COMPortSettings").value(), 364);
     EXPECT_EQ(k.readInteger("CATPortSettings2").value(), 10);
     EXPECT_EQ(k.readInteger("CATminBand2").value(), 11);
+    EXPECT_EQ(k.readString("CATRigctldHost").value(), "127.0.0.1");
+    EXPECT_EQ(k.readString("CATRigctldHost2").value(), "127.0.0.1");
+    EXPECT_EQ(k.readInteger("CATRigctldPort").value(), 4532);
+    EXPECT_EQ(k.readInteger("CATRigctldPort2").value(), 4532);
     EXPECT_EQ(k.readInteger("Speech").value(), 0); // generated CW spells by default
     EXPECT_EQ(k.readBytes("LanguageWAV", 4).value(), "ENUM");
     EXPECT_EQ(k.readBytes("Language", 3).value(), "ENU");

@@ -36,8 +36,14 @@ TEST_F(WritersTest, CatWriterSpellingReachesTheLoadersValue) {
     s.Cat[1].CATBaudIndex = 7;
     s.Cat[1].CATRtsHigh = true;
     s.Cat[1].CATminBand = 12;
+    s.Cat[0].CATRigctldHost = "shack-pi.local";
+    s.Cat[1].CATRigctldPort = 4533;
     SaveOptCAT(store, s);
     const TSettings back = reload();
+    EXPECT_EQ(back.Cat[0].CATRigctldHost, "shack-pi.local");
+    EXPECT_EQ(back.Cat[0].CATRigctldPort, 4532);
+    EXPECT_EQ(back.Cat[1].CATRigctldHost, "127.0.0.1");
+    EXPECT_EQ(back.Cat[1].CATRigctldPort, 4533);
     EXPECT_EQ(back.Cat[0].CATport, 7);
     EXPECT_EQ(back.Cat[1].CATport, 9);
     EXPECT_EQ(back.Cat[1].CATBaudIndex, 7);

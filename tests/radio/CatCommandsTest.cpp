@@ -56,6 +56,7 @@ TEST(CatCommands, FrequencyOf14025InTheCwPartForEveryFamily) {
         {TransceiverType::YaesuFt990, "00 00 00 02 0C | 00 25 40 01 0A"},
         {TransceiverType::Icom, "FE FE 5C E0 06 03 FD | FE FE 5C E0 05 00 50 02 14 00 FD"},
         {TransceiverType::TenTec, hex(std::string("*RMM2\r")) + " | " + hex(std::string("*AF14.0250\r"))},
+        {TransceiverType::Rigctld, hex(std::string("M CW 0\n")) + " | " + hex(std::string("F 14025000\n"))},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tuneHex(oneRadio(c.type, 0x5C), "14025.0"), c.bytes) << static_cast<int>(c.type);
@@ -84,8 +85,15 @@ TEST(CatCommands, ModesAndFrequenciesOfOtherSpots) {
          hex(std::string("*RMM1\r")) + " | " + hex(std::string("*AF7.085\r"))},
         {TransceiverType::TenTec, 0, "136.5",
          hex(std::string("*RMM2\r")) + " | " + hex(std::string("*AF0.1365\r"))},
+        {TransceiverType::Rigctld, 0, "3750.55",
+         hex(std::string("M LSB 0\n")) + " | " + hex(std::string("F 3750550\n"))},
+        {TransceiverType::Rigctld, 0, "50150",
+         hex(std::string("M USB 0\n")) + " | " + hex(std::string("F 50150000\n"))},
+        {TransceiverType::Rigctld, 0, "136.5",
+         hex(std::string("M CW 0\n")) + " | " + hex(std::string("F 136500\n"))},
         // Outside the band plan only the frequency is sent.
         {TransceiverType::Kenwood, 0, "10160.0", hex(std::string("FA00010160000;"))},
+        {TransceiverType::Rigctld, 0, "432100.125", hex(std::string("F 432100125\n"))},
         {TransceiverType::YaesuFt847, 0, "11000.0", "00 00 00 00 00 | 01 10 00 00 01"},
     };
     for (const auto& c : cases) {
@@ -100,6 +108,10 @@ TEST(CatCommands, FrequencyDigitsAboveOneHundredMegahertzAndCatOnOff) {
     EXPECT_EQ(hex(CatFrequencyCommand(TransceiverType::Icom, f, 0x5C)), "FE FE 5C E0 05 00 05 25 96 12 FD");
     EXPECT_EQ(hex(CatFrequencyCommand(TransceiverType::YaesuFt847, f, 0)), "29 62 50 50 01");
     EXPECT_EQ(CatFrequencyCommand(TransceiverType::Kenwood, f, 0), "FA01296250500;");
+    EXPECT_EQ(CatFrequencyCommand(TransceiverType::Rigctld, f, 0), "F 1296250500\n");
+    EXPECT_EQ(CatFrequencyCommand(TransceiverType::Rigctld, CatFrequency::parse(".5").value(), 0), "F 500\n");
+    EXPECT_EQ(transceiverType(7), TransceiverType::Rigctld);
+    EXPECT_EQ(transceiverType(8), TransceiverType::None);
     EXPECT_EQ(hex(CatOnCommand()), "00 00 00 00 00");
     EXPECT_EQ(hex(CatOffCommand()), "00 00 00 00 80");
     EXPECT_EQ(CatModeCommand(TransceiverType::None, CatMode::Usb, 0), "");

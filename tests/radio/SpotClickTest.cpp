@@ -61,6 +61,15 @@ TEST(PortUseCheck, APortUsedByTwoDevicesIsNamed) {
     EXPECT_FALSE(radioPortConflict(s, 0));
     s.Cat[1].CATTxvr = 0;
     EXPECT_FALSE(tncPortConflict(s));
+
+    // A radio that rigctld serves uses no serial port of this program, whatever number it keeps.
+    s.Cat[0].CATport = 4;
+    s.Cat[0].CATTxvr = 7;
+    EXPECT_FALSE(radioPortConflict(s, 0));
+    EXPECT_FALSE(tncPortConflict(s));
+    s.Cat[1].CATTxvr = 7;
+    s.Cat[1].CATport = 4;
+    EXPECT_FALSE(radioPortConflict(s, 1));
 }
 
 TEST(PortUseCheck, ATypePresetsItsSerialParameters) {
@@ -68,7 +77,7 @@ TEST(PortUseCheck, ATypePresetsItsSerialParameters) {
         std::int32_t type;
         std::int32_t baudIndex;
         std::int32_t stopBitsIndex;
-    } cases[] = {{1, 2, 1}, {2, 2, 1}, {3, 2, 1}, {4, 4, 0}, {5, 6, 0}, {6, 7, 0}, {0, 7, 0}};
+    } cases[] = {{1, 2, 1}, {2, 2, 1}, {3, 2, 1}, {4, 4, 0}, {5, 6, 0}, {6, 7, 0}, {7, 7, 0}, {0, 7, 0}};
     for (const auto& c : cases) {
         TCatRadio radio;
         radio.CATBaudIndex = 7;

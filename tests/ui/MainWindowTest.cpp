@@ -5,6 +5,7 @@
 #include "FontMapping.h"
 #include "LotwCheckPanel.h"
 #include "PtyPair.h"
+#include "RigctldServer.h"
 #include "RowColors.h"
 #include "SettingsStore.h"
 #include "ShortcutPicker.h"
@@ -392,4 +393,58 @@ TEST_F(RadioWindowTest, ARightClickOnTheFrequencyTunesTheRadio) {
     EXPECT_EQ(window->countryWindow()->label("name").text(), "Fed.Rep.of-Germany");
     EXPECT_EQ(window->countryWindow()->prefixField().text(), "DL");
     EXPECT_EQ(radio->drain(), "");
+}
+
+namespace {
+
+// The window of a station whose radio Hamlib's rigctld serves: radio 1 is of the rigctld type for 1-30 MHz.
+class RigctldWindowTest : public RadioWindowTest {
+protected:
+    void useRigctld(int port) {
+        TCatRadio& radio = window->engine().settings().Cat[0];
+        radio = TCatRadio{2, 2, 1, false, false, 7, 0, 1, 10, 1, 30, "127.0.0.1", port};
+        ASSERT_TRUE(window->engine().devices()->radios().reconfigure());
+        window->showView(ViewId::DX);
+    }
+    void rightClickFrequency(const std::string& frequency) {
+        window->engine().parts().view(ViewId::DX).WriteRow(spotLine("K1AB", frequency, "DL1ABC"));
+        window->grid(ViewId::DX).lineModel().publish();
+        const QFontMetrics m(window->grid(ViewId::DX).font());
+        auto width = [&](int i) { return m.horizontalAdvance(QString::fromLatin1(kSpotClickSamples[i])); };
+        rightClick((width(1) + width(2)) / 2);
+    }
+};
+
+} // namespace
+
+TEST_F(RigctldWindowTest, ARightClickTunesTheRadioRigctldServes) {
+    RigctldServer rigctld;
+    useRigctld(rigctld.port());
+    rightClickFrequency("7005.0");
+    EXPECT_EQ(rigctld.rigctl("f"), "7005000");
+    EXPECT_EQ(rigctld.rigctl("m").substr(0, 3), "CW|");
+    rightClickFrequency("14250.0");
+    EXPECT_EQ(rigctld.rigctl("f"), "14250000");
+    EXPECT_EQ(rigctld.rigctl("m").substr(0, 4), "USB|");
+    EXPECT_EQ(radio->drain(), ""); // the serial port is not used
+}
+
+TEST_F(RigctldWindowTest, ATuningThatFailsIsSaidInTheStatusBarUntilOneWorks) {
+    RigctldServer rigctld;
+    const int port = rigctld.port();
+    rigctld.stop();
+    useRigctld(port);
+    const QString info = window->statusText(3);
+    rightClickFrequency("7005.0");
+    EXPECT_EQ(window->statusText(3).toStdString(), "radio 1: rigctld at 127.0.0.1:" + std::to_string(port) +
+                                                       " cannot be reached (Connection refused)");
+
+    // A spot for no radio leaves the failure in place; a tuning that works puts the view's text back.
+    rightClickFrequency("144300.0");
+    EXPECT_NE(window->statusText(3), info);
+    RigctldServer again;
+    useRigctld(again.port());
+    rightClickFrequency("7005.0");
+    EXPECT_EQ(again.rigctl("f"), "7005000");
+    EXPECT_EQ(window->statusText(3), info);
 }

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* kTypeNames[] = {
     "None", "Kenwood", "Yaesu (FT-847)",         "Yaesu (FT-900/920/990/1000)",
-    "Icom", "Ten-Tec", "Yaesu (FT-817/857/897)",
+    "Icom", "Ten-Tec", "Yaesu (FT-817/857/897)", "Hamlib rigctld (network)",
 };
 // The field takes any byte; OK refuses, with a message, an address no radio can have.
 constexpr int kMaxCivAddress = 0xFF;
@@ -69,6 +70,9 @@ CatPage::RadioControls CatPage::makeRadio(int radio) {
     c.civ->setRange(0, kMaxCivAddress);
     c.civ->setDisplayIntegerBase(16);
     c.civ->setPrefix(QStringLiteral("0x"));
+    c.rigctldHost = namedWidget<QLineEdit>(prefix + QStringLiteral("RigctldHost"), c.group);
+    c.rigctldPort = namedWidget<QSpinBox>(prefix + QStringLiteral("RigctldPort"), c.group);
+    c.rigctldPort->setRange(1, 65535);
     c.minBand = combo("MinBand");
     c.maxBand = combo("MaxBand");
     // The band limits end where the list of upper limits ends (every upper limit is above 0).
@@ -85,6 +89,8 @@ CatPage::RadioControls CatPage::makeRadio(int radio) {
     c.speedLabel = label(QString(), c.speed);
     c.stopBitsLabel = label(QString(), c.stopBits);
     c.civLabel = label(QStringLiteral("CI-V address"), c.civ);
+    c.portLabel = label(QStringLiteral("Port"), c.port);
+    c.rigctldLabel = label(QStringLiteral("rigctld"), c.rigctldHost);
     auto* range = new QHBoxLayout;
     range->addWidget(c.minBand);
     range->addWidget(new QLabel(QStringLiteral("-"), c.group));
@@ -94,11 +100,15 @@ CatPage::RadioControls CatPage::makeRadio(int radio) {
     lines->addWidget(c.dtrHigh);
     lines->addWidget(c.rtsHigh);
     lines->addStretch(1);
+    auto* rigctld = new QHBoxLayout;
+    rigctld->addWidget(c.rigctldHost, 1);
+    rigctld->addWidget(new QLabel(QStringLiteral("Port"), c.group));
+    rigctld->addWidget(c.rigctldPort);
 
     auto* grid = new QGridLayout(c.group);
     grid->addWidget(label(QStringLiteral("Type"), c.type), 0, 0);
     grid->addWidget(c.type, 0, 1);
-    grid->addWidget(label(QStringLiteral("Port"), c.port), 0, 2);
+    grid->addWidget(c.portLabel, 0, 2);
     grid->addWidget(c.port, 0, 3);
     grid->addWidget(c.speedLabel, 1, 0);
     grid->addWidget(c.speed, 1, 1);
@@ -107,8 +117,10 @@ CatPage::RadioControls CatPage::makeRadio(int radio) {
     grid->addWidget(c.civLabel, 2, 0);
     grid->addWidget(c.civ, 2, 1);
     grid->addLayout(lines, 2, 2, 1, 2);
-    grid->addWidget(label(QStringLiteral("Range"), c.minBand), 3, 0);
-    grid->addLayout(range, 3, 1, 1, 3);
+    grid->addWidget(c.rigctldLabel, 3, 0);
+    grid->addLayout(rigctld, 3, 1, 1, 3);
+    grid->addWidget(label(QStringLiteral("Range"), c.minBand), 4, 0);
+    grid->addLayout(range, 4, 1, 1, 3);
     grid->setColumnStretch(4, 1);
 
     connect(c.type, &QComboBox::activated, this, [this, radio] { typeChosen(radio); });
@@ -135,6 +147,8 @@ void CatPage::fillRadio(int radio) {
     c.dtrHigh->setChecked(r.CATDtrHigh);
     c.rtsHigh->setChecked(r.CATRtsHigh);
     c.civ->setValue(r.CATciv);
+    c.rigctldHost->setText(context().text.toDisplay(r.CATRigctldHost));
+    c.rigctldPort->setValue(r.CATRigctldPort);
     showChoice(*c.minBand, r.CATminBand);
     showChoice(*c.maxBand, r.CATmaxBand);
     applyEnabling(radio);
@@ -142,9 +156,14 @@ void CatPage::fillRadio(int radio) {
 
 void CatPage::applyEnabling(int radio) {
     const RadioControls& c = radios_[static_cast<std::size_t>(radio)];
-    const bool icom = c.type->currentIndex() == static_cast<int>(TransceiverType::Icom);
-    c.civLabel->setEnabled(icom);
-    c.civ->setEnabled(icom);
+    const TransceiverType type = transceiverType(c.type->currentIndex());
+    setWidgetsEnabled({c.civLabel, c.civ}, type == TransceiverType::Icom);
+    // rigctld holds the radio's serial port itself; this program only needs its address.
+    const bool rigctld = type == TransceiverType::Rigctld;
+    setWidgetsEnabled({c.rigctldLabel, c.rigctldHost, c.rigctldPort}, rigctld);
+    setWidgetsEnabled(
+        {c.portLabel, c.port, c.speedLabel, c.speed, c.stopBitsLabel, c.stopBits, c.dtrHigh, c.rtsHigh},
+        !rigctld);
 }
 
 void CatPage::typeChosen(int radio) {
@@ -169,6 +188,8 @@ void CatPage::takeRadio(int radio, TCatRadio& r) const {
     r.CATDtrHigh = c.dtrHigh->isChecked();
     r.CATRtsHigh = c.rtsHigh->isChecked();
     r.CATciv = c.civ->value();
+    r.CATRigctldHost = context().text.fromInput(c.rigctldHost->text().trimmed());
+    r.CATRigctldPort = c.rigctldPort->value();
     takeChoice(*c.minBand, r.CATminBand);
     takeChoice(*c.maxBand, r.CATmaxBand);
     r.CATminMHz = codec::catMinMHz(r.CATminBand);

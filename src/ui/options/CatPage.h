@@ -1,7 +1,8 @@
 #pragma once
 
 // The CAT page of the options dialog: for each of the two transceivers its type, serial port and line
-// settings, the CI-V address of an Icom radio, and the frequency range it is tuned for.
+// settings, the CI-V address of an Icom radio, the host and port of a radio served by rigctld, and the
+// frequency range it is tuned for.
 
 #include "OptionsPage.h"
 
@@ -13,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 
 namespace veluna {
@@ -30,6 +32,7 @@ private:
     struct RadioControls {
         QGroupBox* group = nullptr;
         QComboBox* type = nullptr;
+        QLabel* portLabel = nullptr;
         QComboBox* port = nullptr;
         QLabel* speedLabel = nullptr;
         QComboBox* speed = nullptr;
@@ -39,6 +42,9 @@ private:
         QCheckBox* rtsHigh = nullptr;
         QLabel* civLabel = nullptr;
         QSpinBox* civ = nullptr;
+        QLabel* rigctldLabel = nullptr;
+        QLineEdit* rigctldHost = nullptr;
+        QSpinBox* rigctldPort = nullptr;
         QComboBox* minBand = nullptr;
         QComboBox* maxBand = nullptr;
     };

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 
 using namespace veluna;
@@ -24,6 +25,10 @@ protected:
         const std::string full = "radio" + std::to_string(radio) + "Civ";
         return child<QSpinBox>(*page, full.c_str());
     }
+    template <typename Widget> Widget* control(int radio, const char* name) {
+        const std::string full = "radio" + std::to_string(radio) + name;
+        return child<Widget>(*page, full.c_str());
+    }
 };
 
 } // namespace
@@ -34,7 +39,8 @@ TEST_F(CatPageTest, ATypeChoicePresetsThePortAndAsksForThePortCheck) {
         int baud, stopBits; // indexes after the choice
     };
     // The controls start at 115200 baud and one stop bit.
-    const Case cases[] = {{1, 2, 1}, {2, 2, 1}, {3, 2, 1}, {4, 4, 0}, {5, 6, 0}, {6, 7, 0}, {0, 7, 0}};
+    const Case cases[] = {{1, 2, 1}, {2, 2, 1}, {3, 2, 1}, {4, 4, 0},
+                          {5, 6, 0}, {6, 7, 0}, {7, 7, 0}, {0, 7, 0}};
     for (int radio = 1; radio <= 2; ++radio) {
         for (const auto& c : cases) {
             SCOPED_TRACE(::testing::Message() << "radio " << radio << " type " << c.type);
@@ -65,7 +71,7 @@ TEST_F(CatPageTest, ChangingAPortAsksForThePortCheck) {
 }
 
 TEST_F(CatPageTest, TheCivAddressIsEnabledOnlyForIcom) {
-    for (int type = 0; type <= 6; ++type) {
+    for (int type = 0; type <= 7; ++type) {
         settings.Cat[0].CATTxvr = type;
         open();
         EXPECT_EQ(civ(1)->isEnabled(), type == 4) << type;
@@ -74,12 +80,47 @@ TEST_F(CatPageTest, TheCivAddressIsEnabledOnlyForIcom) {
     }
 }
 
+TEST_F(CatPageTest, RigctldTakesAnAddressAndNoSerialLine) {
+    for (int type = 0; type <= 7; ++type) {
+        SCOPED_TRACE(type);
+        settings.Cat[1].CATTxvr = type;
+        open();
+        const bool rigctld = type == 7;
+        EXPECT_EQ(control<QLineEdit>(2, "RigctldHost")->isEnabled(), rigctld);
+        EXPECT_EQ(control<QSpinBox>(2, "RigctldPort")->isEnabled(), rigctld);
+        for (const char* serial : {"Port", "Speed", "StopBits"})
+            EXPECT_EQ(list(2, serial)->isEnabled(), !rigctld) << serial;
+        EXPECT_EQ(control<QCheckBox>(2, "DtrHigh")->isEnabled(), !rigctld);
+        EXPECT_EQ(control<QCheckBox>(2, "RtsHigh")->isEnabled(), !rigctld);
+        // Radio 1 keeps its own rules.
+        EXPECT_FALSE(control<QLineEdit>(1, "RigctldHost")->isEnabled());
+        choose(list(2, "Type"), rigctld ? 1 : 7);
+        EXPECT_EQ(control<QLineEdit>(2, "RigctldHost")->isEnabled(), !rigctld);
+        EXPECT_EQ(list(2, "Speed")->isEnabled(), rigctld);
+    }
+}
+
+TEST_F(CatPageTest, TheRigctldHostIsTakenTrimmedAndThePortWithinItsRange) {
+    settings.Cat[0].CATTxvr = 7;
+    open();
+    EXPECT_EQ(control<QLineEdit>(1, "RigctldHost")->text(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(control<QSpinBox>(1, "RigctldPort")->value(), 4532);
+    EXPECT_EQ(control<QSpinBox>(1, "RigctldPort")->minimum(), 1);
+    EXPECT_EQ(control<QSpinBox>(1, "RigctldPort")->maximum(), 65535);
+    control<QLineEdit>(1, "RigctldHost")->setText(QStringLiteral("  shack-pi.local "));
+    control<QSpinBox>(1, "RigctldPort")->setValue(4533);
+    const OptionsForm form = taken(*page);
+    EXPECT_EQ(form.values.Cat[0].CATRigctldHost, "shack-pi.local");
+    EXPECT_EQ(form.values.Cat[0].CATRigctldPort, 4533);
+    EXPECT_EQ(form.values.Cat[1].CATRigctldHost, "127.0.0.1");
+}
+
 TEST_F(CatPageTest, FillThenTakeGivesTheSettingsBack) {
     const TCatRadio cases[][2] = {
-        {TCatRadio{3, 5, 0, true, false, 4, 0x5C, 2, 12, 0, 0},
-         TCatRadio{1, 0, 1, false, true, 1, 0, 11, 15, 0, 0}},
-        {TCatRadio{4, 7, 1, true, true, 6, 0x7F, 24, 24, 0, 0},
-         TCatRadio{3, 2, 0, false, false, 0, 0x04, 0, 0, 0, 0}},
+        {TCatRadio{3, 5, 0, true, false, 4, 0x5C, 2, 12, 0, 0, "10.0.0.7", 4533},
+         TCatRadio{1, 0, 1, false, true, 1, 0, 11, 15, 0, 0, "127.0.0.1", 4532}},
+        {TCatRadio{4, 7, 1, true, true, 6, 0x94, 24, 24, 0, 0, "127.0.0.1", 1},
+         TCatRadio{3, 2, 0, false, false, 7, 0x04, 0, 0, 0, 0, "shack-pi.local", 65535}},
     };
     for (const auto& c : cases) {
         settings.Cat = {c[0], c[1]};
@@ -99,6 +140,8 @@ TEST_F(CatPageTest, FillThenTakeGivesTheSettingsBack) {
             EXPECT_EQ(got.CATRtsHigh, want.CATRtsHigh);
             EXPECT_EQ(got.CATTxvr, want.CATTxvr);
             EXPECT_EQ(got.CATciv, want.CATciv);
+            EXPECT_EQ(got.CATRigctldHost, want.CATRigctldHost);
+            EXPECT_EQ(got.CATRigctldPort, want.CATRigctldPort);
             EXPECT_EQ(got.CATminBand, want.CATminBand);
             EXPECT_EQ(got.CATmaxBand, want.CATmaxBand);
             EXPECT_DOUBLE_EQ(got.CATminMHz, codec::catMinMHz(want.CATminBand));
@@ -117,10 +160,11 @@ TEST_F(CatPageTest, APortWithoutDeviceIsKept) {
 TEST_F(CatPageTest, TheChoiceLists) {
     open();
     auto* types = list(1, "Type");
-    ASSERT_EQ(types->count(), 7);
+    ASSERT_EQ(types->count(), 8);
     EXPECT_EQ(types->itemText(0), QStringLiteral("None"));
     EXPECT_EQ(types->itemText(3), QStringLiteral("Yaesu (FT-900/920/990/1000)"));
     EXPECT_EQ(types->itemText(6), QStringLiteral("Yaesu (FT-817/857/897)"));
+    EXPECT_EQ(types->itemText(7), QStringLiteral("Hamlib rigctld (network)"));
     EXPECT_EQ(list(2, "Speed")->count(), 8);
     ASSERT_EQ(list(1, "MinBand")->count(), 25);
     ASSERT_EQ(list(1, "MaxBand")->count(), 25);

@@ -341,7 +341,7 @@ void OptionsConfirmation::confirmRadios(const OptionsForm& form, OptionsOutcome&
     TSettings& s = engine_.settings();
     for (std::size_t r = 0; r < s.Cat.size(); ++r) {
         TCatRadio radio = form.values.Cat[r];
-        // An address no radio can have is refused: the radio keeps the one it had.
+        // An address outside 0x00..0x7F is refused: the radio keeps the one it had.
         if (transceiverType(radio.CATTxvr) == TransceiverType::Icom && !validCivAddress(radio.CATciv)) {
             outcome.showPage = OptionsPageId::Cat;
             engine_.notifier().show(BoxKind::Error, "Transceiver " + std::to_string(r + 1) + ": " +

@@ -27,7 +27,7 @@ std::string civAddressText(std::int32_t address) {
 }
 
 std::string invalidCivAddressText(std::int32_t address) {
-    return "the CI-V address " + civAddressText(address) + " is not one a radio can have (" +
+    return "the CI-V address " + civAddressText(address) + " is outside the addresses VELUNA sends to (" +
            civAddressText(0) + " to " + civAddressText(kHighestCivAddress) + ")";
 }
 

@@ -25,15 +25,16 @@ enum class TransceiverType : std::int32_t {
 // The type of a stored CATTxvr value; None for values outside 0..7.
 TransceiverType transceiverType(std::int32_t stored);
 
-// The CI-V addresses a radio can be set to: 0x00 to 0xDF. 0xE0 is the address this program sends from, and
-// 0xFC to 0xFF are the bus's own codes; a byte of those in the address place would break the frame.
-constexpr std::int32_t kHighestCivAddress = 0xDF;
+// The CI-V addresses tuning sends to: 0x00 to 0x7F, the range the settings hold. An address above it (many
+// current radios sit there, such as 0x94) is refused and reported rather than cut to seven bits, which
+// would send the commands to another radio on the bus.
+constexpr std::int32_t kHighestCivAddress = 0x7F;
 inline bool validCivAddress(std::int32_t address) {
     return address >= 0 && address <= kHighestCivAddress;
 }
 // An address as the operator reads it: "0x5C".
 std::string civAddressText(std::int32_t address);
-// "the CI-V address 0xE5 is not one a radio can have (0x00 to 0xDF)"
+// "the CI-V address 0xE5 is outside the addresses VELUNA sends to (0x00 to 0x7F)"
 std::string invalidCivAddressText(std::int32_t address);
 
 // The mode command; empty for CatMode::None or a radio without one. civ is the Icom CI-V address; an Icom

@@ -56,7 +56,7 @@ public:
 
     // Opens the port of each radio that has a type; a port that cannot be opened is reported and leaves
     // its radio without effect until the next set-up. Returns false when a port failed. An Icom whose stored
-    // CI-V address no radio can have is reported too: it is tuned only once the address is corrected.
+    // CI-V address outside 0x00..0x7F is reported too: it is tuned only once the address is corrected.
     bool setUpPorts();
     // After the options were confirmed: closes the open ports and opens them again with the settings as
     // they are now.

@@ -22,7 +22,7 @@ enum class CatTuningRefusal {
     NoFrequency,       // no frequency after a ":" in the line's first 25 characters
     OutOfRange,        // neither radio's range holds the frequency
     NoTransceiver,     // the radio whose range holds it has no transceiver type
-    InvalidCivAddress, // that radio is an Icom whose CI-V address no radio can have
+    InvalidCivAddress, // that radio is an Icom whose CI-V address is outside 0x00..0x7F
 };
 
 struct CatTuningPlan {

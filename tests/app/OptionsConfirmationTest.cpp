@@ -446,18 +446,26 @@ TEST(OptionsConfirmation, ACivAddressNoRadioCanHaveIsRefusedAndTheRadioKeepsItsA
         std::int32_t kept; // the address afterwards, 0x5C before
         std::vector<std::string> boxes;
     } cases[] = {
-        {4, 0x94, 0x94, {}},
-        {4, 0xDF, 0xDF, {}},
+        {4, 0x7F, 0x7F, {}},
+        {4,
+         0x94,
+         0x5C,
+         {"Transceiver 2: the CI-V address 0x94 is outside the addresses VELUNA sends to (0x00 to 0x7F); the "
+          "address "
+          "stays "
+          "0x5C."}},
         {4,
          0xE5,
          0x5C,
-         {"Transceiver 2: the CI-V address 0xE5 is not one a radio can have (0x00 to 0xDF); the address "
+         {"Transceiver 2: the CI-V address 0xE5 is outside the addresses VELUNA sends to (0x00 to 0x7F); the "
+          "address "
           "stays "
           "0x5C."}},
         {4,
          0xFF,
          0x5C,
-         {"Transceiver 2: the CI-V address 0xFF is not one a radio can have (0x00 to 0xDF); the address "
+         {"Transceiver 2: the CI-V address 0xFF is outside the addresses VELUNA sends to (0x00 to 0x7F); the "
+          "address "
           "stays "
           "0x5C."}},
         {1, 0xE5, 0xE5, {}}, // only an Icom has an address

@@ -117,7 +117,7 @@ TEST(CatCommands, FrequencyDigitsAboveOneHundredMegahertzAndCatOnOff) {
     EXPECT_EQ(CatModeCommand(TransceiverType::None, CatMode::Usb, 0), "");
 }
 
-TEST(CatCommands, CivAddressesUpToDFReachTheRadioAndNoOtherIsSent) {
+TEST(CatCommands, CivAddressesUpTo7FReachTheRadioAndNoOtherIsSent) {
     const auto f = CatFrequency::parse("14025.0").value();
     const struct {
         std::int32_t civ;
@@ -125,8 +125,9 @@ TEST(CatCommands, CivAddressesUpToDFReachTheRadioAndNoOtherIsSent) {
     } cases[] = {
         {0x00, "FE FE 00 E0 06 01 FD", "FE FE 00 E0 05 00 50 02 14 00 FD"},
         {0x7F, "FE FE 7F E0 06 01 FD", "FE FE 7F E0 05 00 50 02 14 00 FD"},
-        {0x94, "FE FE 94 E0 06 01 FD", "FE FE 94 E0 05 00 50 02 14 00 FD"},
-        {0xDF, "FE FE DF E0 06 01 FD", "FE FE DF E0 05 00 50 02 14 00 FD"},
+        {0x80, "", ""},
+        {0x94, "", ""}, // never cut to 0x14
+        {0xDF, "", ""},
         {0xE0, "", ""},
         {0xFD, "", ""},
         {0x194, "", ""},
@@ -148,7 +149,7 @@ TEST(CatCommands, CivAddressesUpToDFReachTheRadioAndNoOtherIsSent) {
         }
     }
     EXPECT_EQ(invalidCivAddressText(0xE5),
-              "the CI-V address 0xE5 is not one a radio can have (0x00 to 0xDF)");
+              "the CI-V address 0xE5 is outside the addresses VELUNA sends to (0x00 to 0x7F)");
     // Only an Icom has an address to check.
     EXPECT_TRUE(planCatTuning(spotLine("K1AB", "14025.0", "DL1ABC"), oneRadio(TransceiverType::Kenwood, 0xFD))
                     .tuning);

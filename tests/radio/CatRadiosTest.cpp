@@ -217,13 +217,13 @@ TEST_F(CatRadiosTest, AStoredCivAddressNoRadioCanHaveIsReportedOnceAndNothingIsS
     ASSERT_EQ(notifier.shown().size(), 1u);
     EXPECT_EQ(notifier.shown()[0].kind, BoxKind::Warning);
     EXPECT_EQ(notifier.shown()[0].text,
-              "Transceiver 1: the CI-V address 0xE5 is not one a radio can have (0x00 to "
-              "0xDF); it is not tuned until the address is corrected on the CAT page.");
+              "Transceiver 1: the CI-V address 0xE5 is outside the addresses VELUNA sends to (0x00 to "
+              "0x7F); it is not tuned until the address is corrected on the CAT page.");
     for (const char* frequency : {"7005.0", "14025.0"}) {
         const CatTuneResult result = radios.TuneFromSpot(spotLine("K1AB", frequency, "DL1ABC"));
         EXPECT_EQ(result.status, CatTuneStatus::InvalidCivAddress);
         EXPECT_EQ(catTuneFailureText(result),
-                  "radio 1: the CI-V address 0xE5 is not one a radio can have (0x00 to 0xDF)");
+                  "radio 1: the CI-V address 0xE5 is outside the addresses VELUNA sends to (0x00 to 0x7F)");
     }
     EXPECT_EQ(notifier.shown().size(), 1u);
     EXPECT_EQ(radio1->drain(), "");

@@ -24,7 +24,7 @@ constexpr const char* kTypeNames[] = {
     "None", "Kenwood", "Yaesu (FT-847)",         "Yaesu (FT-900/920/990/1000)",
     "Icom", "Ten-Tec", "Yaesu (FT-817/857/897)", "Hamlib rigctld (network)",
 };
-// The field takes any byte; OK refuses, with a message, an address no radio can have.
+// The field takes any byte; OK refuses, with a message, an address outside 0x00..0x7F.
 constexpr int kMaxCivAddress = 0xFF;
 
 PortChoice portChoiceOf(int radio) {

@@ -70,7 +70,7 @@ int resolveCalls(const std::vector<std::string>& calls, const std::filesystem::p
         } else {
             out << '\t' << resolver.currentCountry().WazZone << "\t\t\t\t";
         }
-        out << '\n';
+        out << '\t' << resolver.howFound() << '\n';
     }
     out.flush();
     return kExitOk;

@@ -70,7 +70,10 @@ int runCountryFileUpdate(const std::string& source, const std::filesystem::path&
         return kExitFailed;
     }
     out << "COUNTRY.DAT replaced: " << result.entities << " entities (before " << result.previousEntities
-        << "); the previous table is COUNTRY.BAK" << std::endl;
+        << "), " << result.wholeCallsigns << " whole callsigns; the previous table is COUNTRY.BAK"
+        << std::endl;
+    for (const std::string& notice : result.notices)
+        out << "notice: " << notice << std::endl;
     if (!result.missing.empty()) {
         out << "entities of the DXCC database the new table lacks:";
         for (const std::string& prefix : result.missing)

@@ -26,6 +26,8 @@ CountryFilePreparation CountryFileUpdate::prepare(std::string_view countryFile,
         return prepared;
     }
     prepared.entities = conversion.entities;
+    prepared.wholeCallsigns = conversion.wholeCallsigns;
+    prepared.notices = std::move(conversion.notices);
     CountryPrefixList previous;
     if (previous.LoadCountryPrefixes(dataFolder / kCountryFileName))
         prepared.previousEntities = static_cast<int>(previous.count());
@@ -43,6 +45,8 @@ CountryFileUpdateResult CountryFileUpdate::install(const CountryFilePreparation&
     CountryFileUpdateResult result;
     result.entities = prepared.entities;
     result.previousEntities = prepared.previousEntities;
+    result.wholeCallsigns = prepared.wholeCallsigns;
+    result.notices = prepared.notices;
     if (prepared.table.empty()) {
         result.error = prepared.error.empty() ? "nothing was converted" : prepared.error;
         return result;

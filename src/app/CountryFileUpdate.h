@@ -26,7 +26,9 @@ struct CountryFileUpdateResult {
     std::string error; // why nothing changed
     int entities = 0;  // in the new table
     int previousEntities = 0;
+    int wholeCallsigns = 0;           // whole-callsign entries of the new table
     std::vector<std::string> missing; // DXCC entities the new table lacks (reported by the prefix check)
+    std::vector<std::string> notices; // what the conversion took otherwise than the file says
 };
 
 // A converted country file, judged and ready to be installed (or the reason it may not be).
@@ -35,6 +37,8 @@ struct CountryFilePreparation {
     std::string error;
     int entities = 0;
     int previousEntities = 0;
+    int wholeCallsigns = 0;
+    std::vector<std::string> notices;
 };
 
 class CountryFileUpdate {

@@ -42,6 +42,7 @@ struct IotaSpotContext {
     std::string prefix;
     std::string matchedPrefix;
     int band = 0;
+    std::string call; // the spotted callsign, as decoded
 };
 
 struct IotaCheckInput {

@@ -13,26 +13,29 @@ namespace veluna {
 
 namespace {
 
-// The zones and position a prefix counts for.
+// The zones, position, UTC offset and continent a prefix or callsign counts for.
 struct Place {
     int cq = 0;
     int itu = 0;
     std::string lat;
     std::string lon; // positive west, as the country file has it
     std::string utc;
+    std::string continent;
     bool operator==(const Place&) const = default;
 };
 
+// The entries that count for one place: prefixes, and whole callsigns written "=CALL".
 struct Group {
     Place place;
-    std::vector<std::string> prefixes;
+    std::vector<std::string> listings;
 };
 
 struct Entity {
     std::string key;
     std::string name;
     Place place;
-    std::vector<Group> groups; // in order of first appearance
+    std::vector<Group> groups;    // in order of first appearance
+    std::set<std::string> listed; // every entry of the entity, once, in the first place it was given
 };
 
 // One entry of the country file: header fields and its prefixes.
@@ -72,6 +75,13 @@ std::optional<int> zone(std::string_view s) {
     if (ec != std::errc() || end != s.data() + s.size() || value < 0 || value > 99)
         return std::nullopt;
     return value;
+}
+
+// The two letters of a continent (AF, AN, AS, EU, NA, OC, SA), as the country file writes them.
+bool isContinent(std::string_view s) {
+    return s.size() == 2 && std::all_of(s.begin(), s.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
 }
 
 std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -140,12 +150,17 @@ std::vector<RawEntity> readCountryFile(std::string_view text) {
             const auto itu = zone(fields[2]);
             if (!cq || !itu || !isDecimal(fields[4]) || !isDecimal(fields[5]) || !isDecimal(fields[6]))
                 throw Refusal{"zones or position that are not numbers: " + std::string(line)};
+            if (!isContinent(fields[3]))
+                throw Refusal{"a continent that is not one: " + std::string(line)};
             const std::string_view primary = std::string_view(fields[7]).substr(fields[7].front() == '*');
             if (!isPrefixText(primary))
                 throw Refusal{"a primary prefix that is no prefix: " + fields[7]};
             if (!isPlainText(fields[0]))
                 throw Refusal{"an entity name that is not plain text, before " + fields[7]};
-            raw.push_back({fields[0], fields[7], Place{*cq, *itu, fields[4], fields[5], fields[6]}, {}});
+            raw.push_back({fields[0],
+                           fields[7],
+                           Place{*cq, *itu, fields[4], fields[5], fields[6], upper(fields[3])},
+                           {}});
             open = true;
             continue;
         }
@@ -175,42 +190,127 @@ std::vector<RawEntity> readCountryFile(std::string_view text) {
     return raw;
 }
 
-// "AA0(4)[7]" -> prefix "AA0" with its own zones; an override of another kind is refused.
-std::tuple<std::string, std::optional<int>, std::optional<int>> splitPrefix(const std::string& entry) {
-    if (entry.find_first_of("<{~") != std::string::npos)
-        throw Refusal{"an override of a kind this converter does not know: " + entry};
-    const std::size_t cut = entry.find_first_of("([");
-    auto bracketed = [&](char open, char close) -> std::optional<int> {
-        const std::size_t from = entry.find(open);
-        const std::size_t to = from == std::string::npos ? from : entry.find(close, from);
-        if (to == std::string::npos)
-            return std::nullopt;
-        const auto value = zone(std::string_view(entry).substr(from + 1, to - from - 1));
-        if (!value)
-            throw Refusal{"a zone that is not a number: " + entry};
-        return value;
-    };
-    return {entry.substr(0, cut), bracketed('(', ')'), bracketed('[', ']')};
+// "AA0(4)[7]" -> the prefix AA0 with CQ zone 4 and ITU zone 7; "=3Y0J" -> the whole callsign; the other
+// overrides are a position <lat/long>, a continent {XX} and a UTC offset ~hours~. Whatever the entry does not
+// override is the entity's.
+std::pair<std::string, Place> readEntry(const std::string& entry, const Place& entityPlace) {
+    const bool whole = entry.front() == '=';
+    const std::size_t cut = entry.find_first_of("([<{~");
+    const std::string base = entry.substr(whole ? 1 : 0, cut == std::string::npos ? cut : cut - whole);
+    if (!isPrefixText(base) || base.size() > CountryFileConverter::kMaxEntry)
+        throw Refusal{"a listed prefix that is no prefix: " + entry};
+    Place place = entityPlace;
+    for (std::size_t at = cut; at < entry.size();) {
+        static constexpr std::string_view kOpen = "([<{~";
+        static constexpr std::string_view kClose = ")]>}~";
+        const std::size_t kind = kOpen.find(entry[at]);
+        const std::size_t end = kind == std::string_view::npos ? kind : entry.find(kClose[kind], at + 1);
+        if (end == std::string::npos)
+            throw Refusal{"an override that is not understood: " + entry};
+        const std::string_view value = std::string_view(entry).substr(at + 1, end - at - 1);
+        if (kind <= 1) {
+            const auto z = zone(value);
+            if (!z)
+                throw Refusal{"a zone that is not a number: " + entry};
+            (kind == 0 ? place.cq : place.itu) = *z;
+        } else if (kind == 2) {
+            const std::size_t slash = value.find('/');
+            if (slash == std::string_view::npos || !isDecimal(value.substr(0, slash)) ||
+                !isDecimal(value.substr(slash + 1)))
+                throw Refusal{"a position that is not understood: " + entry};
+            place.lat = value.substr(0, slash);
+            place.lon = value.substr(slash + 1);
+        } else if (kind == 3) {
+            if (!isContinent(value))
+                throw Refusal{"a continent that is not one: " + entry};
+            place.continent = upper(value);
+        } else {
+            if (!isDecimal(value))
+                throw Refusal{"a UTC offset that is not a number: " + entry};
+            place.utc = value;
+        }
+        at = end + 1;
+    }
+    return {whole ? "=" + base : base, place};
 }
 
-void addPrefixes(Entity& entity, const Place& place, const std::vector<std::string>& entries) {
-    for (const std::string& entry : entries) {
-        if (entry.front() == '=')
-            continue; // a whole callsign
-        const auto [base, cq, itu] = splitPrefix(entry);
-        if (!isPrefixText(base))
-            throw Refusal{"a listed prefix that is no prefix: " + entry};
-        if (base.size() > CountryFileConverter::kMaxPrefix)
-            continue;
-        Place own = place;
-        own.cq = cq.value_or(place.cq);
-        own.itu = itu.value_or(place.itu);
-        auto group = std::find_if(entity.groups.begin(), entity.groups.end(),
-                                  [&](const Group& g) { return g.place == own; });
-        if (group == entity.groups.end())
-            group = entity.groups.insert(entity.groups.end(), Group{own, {}});
-        group->prefixes.push_back(base);
+// Who a whole callsign counts for: the first entity that lists it, in the order the entries are added.
+struct CallOwners {
+    std::map<std::string, std::string> owner;
+    std::vector<std::string> conflicts; // "=CALL (first, later)"
+};
+
+bool isWholeCall(std::string_view listing) {
+    return listing.front() == '=';
+}
+
+void addListing(Entity& entity, std::string listing, const Place& place, CallOwners& calls) {
+    if (isWholeCall(listing)) {
+        const auto [at, added] = calls.owner.emplace(listing, entity.key);
+        if (!added && at->second != entity.key) {
+            calls.conflicts.push_back(listing + " (" + at->second + ", " + entity.key + ")");
+            return;
+        }
     }
+    if (!entity.listed.insert(listing).second)
+        return; // given twice: the first place stands
+    auto group = std::find_if(entity.groups.begin(), entity.groups.end(),
+                              [&](const Group& g) { return g.place == place; });
+    if (group == entity.groups.end())
+        group = entity.groups.insert(entity.groups.end(), Group{place, {}});
+    group->listings.push_back(std::move(listing));
+}
+
+void addEntries(Entity& entity, const Place& place, const std::vector<std::string>& entries,
+                CallOwners& calls) {
+    for (const std::string& entry : entries) {
+        auto [listing, own] = readEntry(entry, place);
+        addListing(entity, std::move(listing), own, calls);
+    }
+}
+
+// A '*' entry the program does not know: each of its prefixes and callsigns goes to the entity it resolves to
+// without the entry (the callsign's own entity, else the longest prefix another entity lists), with the
+// entry's own place. Returns the notice for the operator.
+std::string spreadUnknownEntry(const RawEntity& r, std::vector<Entity>& entities,
+                               const std::map<std::string, std::size_t>& byKey, CallOwners& calls) {
+    std::map<std::string, std::string> prefixOwner; // the first entity that lists a prefix, its key's own
+    for (const Entity& e : entities)
+        for (const std::string& listing : e.listed)
+            if (!isWholeCall(listing))
+                prefixOwner.emplace(listing, e.key);
+    for (const Entity& e : entities)
+        if (e.listed.count(e.key))
+            prefixOwner[e.key] = e.key;
+
+    std::set<std::string> destinations;
+    int unresolved = 0;
+    for (const std::string& entry : r.entries) {
+        auto [listing, place] = readEntry(entry, r.place);
+        std::string key;
+        if (const auto owned = calls.owner.find(listing); owned != calls.owner.end())
+            key = owned->second;
+        const std::string_view text = std::string_view(listing).substr(isWholeCall(listing) ? 1 : 0);
+        for (std::size_t n = text.size(); key.empty() && n > 0; --n)
+            if (const auto found = prefixOwner.find(std::string(text.substr(0, n)));
+                found != prefixOwner.end())
+                key = found->second;
+        if (key.empty()) {
+            ++unresolved;
+            continue;
+        }
+        destinations.insert(key);
+        addListing(entities[byKey.at(key)], std::move(listing), place, calls);
+    }
+    std::string notice = "the entry " + r.primary + " (" + r.name +
+                         ") is no entity VELUNA knows: its prefixes count for the entities they resolve to "
+                         "without it (";
+    for (const std::string& key : destinations)
+        notice += (notice.back() == '(' ? "" : ", ") + key;
+    notice += ")";
+    if (unresolved > 0)
+        notice += "; " + std::to_string(unresolved) + " resolve to none and are left out";
+    return notice;
 }
 
 void appendIndexLines(std::string& out, const std::vector<std::string>& prefixes) {
@@ -230,7 +330,7 @@ void appendDataLine(std::string& out, const Entity& entity, const Place& place) 
                        " " + padLeft(std::to_string(place.itu), 2) + " " +
                        padLeft(std::to_string(place.cq), 2) + " " + padLeft(place.utc, 6) + " " +
                        padLeft(place.lat, 7) + " " +
-                       padLeft(CountryFileConverter::eastPositive(place.lon), 8);
+                       padLeft(CountryFileConverter::eastPositive(place.lon), 8) + " " + place.continent;
     if (line.size() > CountryFileConverter::kMaxLine)
         throw Refusal{"a data line longer than 80 characters: " + line};
     out += line + "\r\n";
@@ -281,20 +381,24 @@ CountryFileConversion CountryFileConverter::convert(std::string_view countryFile
         const std::vector<RawEntity> raw = readCountryFile(countryFile);
         std::vector<Entity> entities;
         std::map<std::string, std::size_t> byKey;
+        CallOwners calls;
+        std::vector<const RawEntity*> unknown; // '*' entries and entities the program cannot file
         for (const RawEntity& r : raw) {
             if (r.primary.front() == '*')
                 continue;
             const auto known = entries_.find(r.primary);
             Entity e;
             e.key = known != entries_.end() ? known->second.key : r.primary;
-            if (e.key.empty() || e.key.front() == '*' || e.key.size() > 4)
-                throw Refusal{"no usable key for " + r.primary};
+            if (e.key.empty() || e.key.front() == '*' || e.key.size() > 4) {
+                unknown.push_back(&r);
+                continue;
+            }
             e.name =
                 oneWord(known != entries_.end() && !known->second.name.empty() ? known->second.name : r.name);
             e.place = r.place;
             if (!byKey.emplace(e.key, entities.size()).second)
                 throw Refusal{"two entities share the key " + e.key};
-            addPrefixes(e, r.place, r.entries);
+            addEntries(e, r.place, r.entries, calls);
             entities.push_back(std::move(e));
         }
         for (const RawEntity& r : raw) {
@@ -303,48 +407,59 @@ CountryFileConversion CountryFileConverter::convert(std::string_view countryFile
             const auto known = entries_.find(r.primary);
             const auto owner = known == entries_.end() ? byKey.end() : byKey.find(known->second.key);
             if (owner == byKey.end())
-                throw Refusal{"no entity for the entry " + r.primary};
-            addPrefixes(entities[owner->second], r.place, r.entries);
+                unknown.push_back(&r);
+            else
+                addEntries(entities[owner->second], r.place, r.entries, calls);
         }
+        for (const RawEntity* r : unknown)
+            result.notices.push_back(spreadUnknownEntry(*r, entities, byKey, calls));
+        if (!calls.conflicts.empty())
+            result.notices.push_back(
+                std::to_string(calls.conflicts.size()) +
+                " whole callsigns are listed for two entities; each counts for the first: " +
+                calls.conflicts.front() + (calls.conflicts.size() > 1 ? " ..." : ""));
 
-        std::map<std::string, std::set<std::string>> own; // key -> the prefixes cty.dat gives the entity
-        for (const Entity& e : entities)
-            for (const Group& g : e.groups)
-                own[e.key].insert(g.prefixes.begin(), g.prefixes.end());
         auto owns = [&](const std::string& key, const std::string& prefix) {
-            return own[key].count(prefix) > 0;
+            const auto at = byKey.find(key);
+            return at != byKey.end() && entities[at->second].listed.count(prefix) > 0;
         };
-
-        std::sort(entities.begin(), entities.end(),
-                  [](const Entity& a, const Entity& b) { return a.key < b.key; });
+        std::vector<const Entity*> sorted;
+        for (const Entity& e : entities)
+            sorted.push_back(&e);
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const Entity* a, const Entity* b) { return a->key < b->key; });
         std::map<std::string, std::string> listed;
-        for (const Entity& e : entities) {
+        for (const Entity* entity : sorted) {
+            const Entity& e = *entity;
             std::vector<const Place*> places{&e.place};
             for (const Group& g : e.groups)
                 if (!(g.place == e.place))
                     places.push_back(&g.place);
             for (std::size_t n = 0; n < places.size(); ++n) {
-                std::vector<std::string> prefixes;
+                std::vector<std::string> listings;
                 if (n == 0 && owns(e.key, e.key))
-                    prefixes.push_back(e.key);
+                    listings.push_back(e.key);
                 const auto group = std::find_if(e.groups.begin(), e.groups.end(),
                                                 [&](const Group& g) { return g.place == *places[n]; });
                 if (group != e.groups.end()) {
-                    for (const std::string& prefix : group->prefixes) {
-                        const bool another = prefix != e.key && byKey.count(prefix) && owns(prefix, prefix);
-                        if (std::find(prefixes.begin(), prefixes.end(), prefix) != prefixes.end() ||
-                            another || (prefix == e.key && n > 0))
+                    for (const std::string& listing : group->listings) {
+                        // A prefix the country file gives to two entities belongs to the one whose key it is
+                        // (CE9 is Antarctica, not the South Shetlands).
+                        const bool another =
+                            listing != e.key && byKey.count(listing) && owns(listing, listing);
+                        if (another || listing == e.key)
                             continue;
-                        prefixes.push_back(prefix);
+                        listings.push_back(listing);
                     }
                 }
-                if (prefixes.empty() && n > 0)
+                if (listings.empty() && n > 0)
                     continue;
-                for (const std::string& prefix : prefixes) {
-                    if (const auto [at, added] = listed.emplace(prefix, e.key); !added)
-                        throw Refusal{prefix + " is listed for " + at->second + " and " + e.key};
+                for (const std::string& listing : listings) {
+                    if (const auto [at, added] = listed.emplace(listing, e.key); !added)
+                        throw Refusal{listing + " is listed for " + at->second + " and " + e.key};
+                    result.wholeCallsigns += isWholeCall(listing) ? 1 : 0;
                 }
-                appendIndexLines(result.table, prefixes);
+                appendIndexLines(result.table, listings);
                 appendDataLine(result.table, e, *places[n]);
             }
         }
@@ -352,6 +467,8 @@ CountryFileConversion CountryFileConverter::convert(std::string_view countryFile
         result.ok = true;
     } catch (const Refusal& refusal) {
         result.table.clear();
+        result.notices.clear();
+        result.wholeCallsigns = 0;
         result.error = refusal.reason;
     }
     return result;

@@ -48,6 +48,7 @@ CountryInformationLabels countryInformationLabels(const TCountryRec& entity, con
     l.mainPrefix = texts[kLineMainPrefix] + ": " + entity.MainPrefix;
     l.wazZone = "WAZ: " + std::to_string(entity.WazZone);
     l.ituZone = "ITU: " + std::to_string(entity.ItuZone);
+    l.continent = entity.Continent;
     l.localTime = texts[kLineLocalTime] + ": " + twoDigits(computed.LocalHour) + f.timeSeparator +
                   twoDigits(computed.LocalMinute);
     l.latitude = texts[kLineLatitude] + number(":  %.1n ", std::fabs(entity.Latitude), f) +

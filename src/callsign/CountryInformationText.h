@@ -21,6 +21,7 @@ struct CountryInformationLabels {
     std::string mainPrefix;
     std::string wazZone;
     std::string ituZone;
+    std::string continent; // the two letters, empty where the table does not give them
     std::string localTime;
     std::string latitude;
     std::string longitude;

@@ -96,7 +96,8 @@ TCountryRec ReadCountryFields(std::string_view dataLine) {
     rec.WazZone = readInteger(takeField(rest));
     rec.UtcOffset = readDecimal(takeField(rest));
     rec.Latitude = readDecimal(takeField(rest));
-    rec.Longitude = readDecimal(rest);
+    rec.Longitude = readDecimal(takeField(rest));
+    rec.Continent = cut(trimBlanks(rest), kCountryContinentCapacity);
     return rec;
 }
 

@@ -14,6 +14,7 @@ namespace veluna {
 constexpr const char* kCountryFileName = "COUNTRY.DAT";
 constexpr std::size_t kCountryPrefixCapacity = 4;
 constexpr std::size_t kCountryNameCapacity = 40;
+constexpr std::size_t kCountryContinentCapacity = 2;
 // The country information window reads at most this many bytes of each line.
 constexpr std::size_t kCountryWindowLineLimit = 80;
 
@@ -32,8 +33,9 @@ std::string_view countryLineView(std::string_view rawLine, std::size_t lineLimit
 // The first field of a data line (the text before its first blank, leading blanks skipped).
 std::string_view countryMainPrefixField(std::string_view dataLine);
 
-// Reads the seven fields of a data line. Fields are separated by one or more blanks; the seventh runs to the
-// end of the line. Numbers use '.' whatever the locale; a field that is not a number reads as 0.
+// Reads the fields of a data line, separated by one or more blanks: main prefix, name, ITU zone, WAZ zone,
+// UTC offset, latitude, longitude, and the continent where the table gives it (tables made before it was kept
+// end with the longitude). Numbers use '.' whatever the locale; a field that is not a number reads as 0.
 TCountryRec ReadCountryFields(std::string_view dataLine);
 
 } // namespace veluna

@@ -29,7 +29,19 @@ bool keyBegins(const std::string& key, std::string_view text) {
     return key.starts_with(text);
 }
 
-Next family3D2(const QsoFacts& q, std::string& key) {
+// What a family is given besides the QSO and the key.
+struct FamilyInput {
+    const QsoFacts& q;
+    KeyOrigin origin;
+
+    // The family's default replaces the key only when the country file did not tell the entities apart.
+    bool defaultApplies(std::string_view sharedPrefix) const {
+        return !origin.wholeCall && origin.matchedLength <= sharedPrefix.size();
+    }
+};
+
+Next family3D2(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (!keyBegins(key, "3D2"))
         return Next::Go;
     if (q.between(19890101, 19891231) && q.in("3D2C"))
@@ -42,10 +54,12 @@ Next family3D2(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next family3Y(const QsoFacts& q, std::string& key) {
+Next family3Y(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (!keyBegins(key, "3Y"))
         return Next::Go;
-    key.clear();
+    if (in.defaultApplies("3Y"))
+        key.clear();
     if (q.in("3Y5"))
         key = "3Y5";
     if (q.in("3Y0"))
@@ -55,7 +69,8 @@ Next family3Y(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next family9M6(const QsoFacts& q, std::string& key) {
+Next family9M6(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (key != "9M6")
         return Next::Go;
     if (q.in("1S-a") && q.from(19970102) && q.until(19991231))
@@ -68,7 +83,8 @@ Next family9M6(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next familyCE9(const QsoFacts& q, std::string& key) {
+Next familyCE9(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (key != "CE9")
         return Next::Go;
     if (q.in("CE9-VP8S")) {
@@ -78,7 +94,8 @@ Next familyCE9(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next familyF(const QsoFacts& q, std::string& key) {
+Next familyF(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (key != "F" || !q.beginsWith("TO"))
         return Next::Go;
     static constexpr struct {
@@ -95,7 +112,8 @@ Next familyF(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next familyFO(const QsoFacts& q, std::string& key) {
+Next familyFO(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (!keyBegins(key, "FO"))
         return Next::Go;
     if (q.in("FO/C"))
@@ -112,7 +130,8 @@ Next familyFO(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next familyHK0(const QsoFacts& q, std::string& key) {
+Next familyHK0(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (!keyBegins(key, "HK0"))
         return Next::Go;
     if (q.in("HK0M-a"))
@@ -129,10 +148,12 @@ Next familyHK0(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next familyJD1(const QsoFacts& q, std::string& key) {
+Next familyJD1(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (!keyBegins(key, "JD1"))
         return Next::Go;
-    key = "JD1O";
+    if (in.defaultApplies("JD1"))
+        key = "JD1O";
     if (q.in("JD1M"))
         key = "JD1M";
     comment(q, key, {"MINAMI", "TORISHIMA", "OC-073"}, "JD1M");
@@ -140,7 +161,8 @@ Next familyJD1(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next familyK(const QsoFacts& q, std::string& key) {
+Next familyK(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (key != "K" || q.length() != 3)
         return Next::Go;
     if (q.in("KH1"))
@@ -152,7 +174,8 @@ Next familyK(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next familyKP2(const QsoFacts& q, std::string& key) {
+Next familyKP2(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (key != "KP2")
         return Next::Go;
     if (q.in("KP5-a") && q.between(19810609, 19810615))
@@ -170,7 +193,8 @@ void southAtlanticComments(const QsoFacts& q, std::string& key) {
     comment(q, key, {"SHETLAND", "AN-010"}, "VP8S");
 }
 
-Next familyLU(const QsoFacts& q, std::string& key) {
+Next familyLU(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (key != "LU")
         return Next::Go;
     if (q.in("LU-VP8W"))
@@ -183,7 +207,8 @@ Next familyLU(const QsoFacts& q, std::string& key) {
     return Next::Stop;
 }
 
-Next familySV(const QsoFacts& q, std::string& key) {
+Next familySV(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (key != "SV")
         return Next::Go;
     if (q.in("SV/A"))
@@ -192,10 +217,12 @@ Next familySV(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next familyVK0(const QsoFacts& q, std::string& key) {
+Next familyVK0(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (!keyBegins(key, "VK0"))
         return Next::Go;
-    key.clear();
+    if (in.defaultApplies("VK0"))
+        key.clear();
     if (q.in("VK0H"))
         key = "VK0H";
     if (q.in("VK0M"))
@@ -208,7 +235,8 @@ Next familyVK0(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next familyVP6(const QsoFacts& q, std::string& key) {
+Next familyVP6(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (!keyBegins(key, "VP6"))
         return Next::Go;
     if (q.in("VP6D"))
@@ -217,10 +245,12 @@ Next familyVP6(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next familyVP8(const QsoFacts& q, std::string& key) {
+Next familyVP8(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (!keyBegins(key, "VP8"))
         return Next::Go;
-    key = "VP8";
+    if (in.defaultApplies("VP8"))
+        key = "VP8";
     if (q.beginsWith("VP8SG") || q.in("VP8G"))
         key = "VP8G";
     if (q.in("VP8W"))
@@ -236,17 +266,20 @@ Next familyVP8(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-Next familyZK1(const QsoFacts& q, std::string& key) {
+Next familyZK1(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (!keyBegins(key, "ZK1"))
         return Next::Go;
-    key = "E5";
+    if (in.defaultApplies("ZK1"))
+        key = "E5";
     if (q.inOnDate("E50"))
         key = "E50";
     comment(q, key, {"NORTH", "N COOK", "N.COOK", "N-COOK", "ZK/N", "ZK1/N"}, "E50");
     return Next::Go;
 }
 
-Next family9999(const QsoFacts& q, std::string& key) {
+Next family9999(const FamilyInput& in, std::string& key) {
+    const QsoFacts& q = in.q;
     if (key != "9999")
         return Next::Go;
     if (q.beginsWith("0M/HK"))
@@ -254,7 +287,7 @@ Next family9999(const QsoFacts& q, std::string& key) {
     return Next::Go;
 }
 
-using Family = Next (*)(const QsoFacts&, std::string&);
+using Family = Next (*)(const FamilyInput&, std::string&);
 
 constexpr Family kFamilies[] = {family3D2, family3Y,  family9M6, familyCE9, familyF,   familyFO,
                                 familyHK0, familyJD1, familyK,   familyKP2, familyLU,  familySV,
@@ -262,9 +295,10 @@ constexpr Family kFamilies[] = {family3D2, family3Y,  family9M6, familyCE9, fami
 
 } // namespace
 
-void EntityFamilyRules::apply(const QsoFacts& qso, std::string& key) {
+void EntityFamilyRules::apply(const QsoFacts& qso, std::string& key, KeyOrigin origin) {
+    const FamilyInput in{qso, origin};
     for (Family family : kFamilies)
-        if (family(qso, key) == Next::Stop)
+        if (family(in, key) == Next::Stop)
             return;
 }
 

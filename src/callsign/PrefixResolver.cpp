@@ -2,6 +2,8 @@
 
 #include "TextUtil.h"
 
+#include <algorithm>
+
 namespace veluna {
 
 namespace {
@@ -50,6 +52,21 @@ bool hasPortableSuffix(std::string_view w) {
     return portableDigits || oneCharacter || q || endsWith(w, "/LH") || endsWith(w, "/LS");
 }
 
+// The callsign without a designator that says only how the station is operated, for the whole-callsign
+// entries: 3Y0J/P, KC4AAA/M, W1ABC/QRP, W1ABC/P2, W1ABC/LH. A suffix that can name a place (a digit, /A for
+// Mount Athos, a prefix) stays, as it must be listed whole to count.
+std::optional<std::string> withoutPortableDesignator(const std::string& w) {
+    static constexpr std::string_view kDesignators[] = {"/P", "/M", "/QRP", "/QRPP", "/LH"};
+    for (const std::string_view d : kDesignators)
+        if (w.size() > d.size() + 1 && endsWith(w, d))
+            return w.substr(0, w.size() - d.size());
+    const std::size_t slash = w.rfind("/P");
+    if (slash != std::string::npos && slash > 0 && w.size() - slash <= 4 && w.size() - slash >= 3 &&
+        std::all_of(w.begin() + static_cast<long>(slash) + 2, w.end(), isDigit))
+        return w.substr(0, slash);
+    return std::nullopt;
+}
+
 // W1ABC/KH6 counts for KH6: a prefix written after the callsign is moved to the front when the slash
 // stands in the second half and what follows it looks like a prefix.
 std::string movePrefixToFront(const std::string& w, std::size_t slashPosition) {
@@ -95,10 +112,25 @@ bool PrefixResolver::take(std::optional<TCountryRec> rec) {
     return true;
 }
 
-std::string PrefixResolver::special(std::string_view prefix) {
+std::string PrefixResolver::special(std::string_view prefix, ResolutionSource source) {
     matched_ = std::string(prefix);
+    source_ = source;
     lookUpKey(prefix);
     return std::string(prefix);
+}
+
+std::optional<std::string> PrefixResolver::wholeCall(const std::string& w) {
+    if (take(table_.lookUp("=" + w))) {
+        matched_ = w;
+        source_ = ResolutionSource::WholeCall;
+        return entity_->MainPrefix;
+    }
+    if (const auto base = withoutPortableDesignator(w); base && take(table_.lookUp("=" + *base))) {
+        matched_ = *base;
+        source_ = ResolutionSource::WholeCallPortable;
+        return entity_->MainPrefix;
+    }
+    return std::nullopt;
 }
 
 std::string_view PrefixResolver::specialPrefix(std::string_view w) {
@@ -135,6 +167,7 @@ std::string_view PrefixResolver::specialPrefix(std::string_view w) {
 std::string PrefixResolver::resolveEntity(std::string_view callsign) {
     table_.refresh();
     entity_.reset();
+    source_ = ResolutionSource::NotFound;
     const std::string_view raw = callsign.substr(0, kCallCapacity);
 
     // The operator's links: only a callsign filled with blanks to 12 bytes can match.
@@ -142,6 +175,7 @@ std::string PrefixResolver::resolveEntity(std::string_view callsign) {
         if (link.Call == raw) {
             matched_ = trimRight(link.Prefix);
             lookUpKey(matched_);
+            source_ = ResolutionSource::Link;
             return link.Prefix;
         }
     }
@@ -149,26 +183,33 @@ std::string PrefixResolver::resolveEntity(std::string_view callsign) {
     std::string w = upper(trimRight(raw));
     if (suffixRejection_ && w.find('/') != std::string::npos && hasRejectedSuffix(w)) {
         current_.WazZone = 0;
+        source_ = ResolutionSource::RejectedSuffix;
         return std::string(kNoEntity);
     }
+
+    if (auto entity = wholeCall(w))
+        return std::move(*entity);
 
     std::size_t slashPosition = w.find('/') + 1; // 1-based; 0 when there is none
     if (hasPortableSuffix(w))
         slashPosition = 0;
 
     if (endsWith(w, "/ANT"))
-        return special("CE9");
+        return special("CE9", ResolutionSource::Antarctica);
 
     if (slashPosition > 0)
         w = movePrefixToFront(w, slashPosition);
 
     if (const std::string_view s = specialPrefix(w); !s.empty())
-        return special(s);
+        return special(s, ResolutionSource::SharedPrefix);
 
-    for (std::size_t n = 4; n >= 1; --n) {
+    // The longest listed prefix, whatever its length: the country file lists some of five and more
+    // characters.
+    for (std::size_t n = w.size(); n >= 1; --n) {
         const std::string_view candidate = std::string_view(w).substr(0, n);
         if (lookUp(candidate)) {
             matched_ = std::string(candidate);
+            source_ = ResolutionSource::Prefix;
             return entity_->MainPrefix;
         }
     }

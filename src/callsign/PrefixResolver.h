@@ -1,11 +1,15 @@
 #pragma once
 
-// resolveEntity: a callsign to the DXCC entity it counts for. Besides the generic longest-prefix match it
-// handles the operator's links from a callsign to an entity, maritime, aeronautical and beacon stations
-// (no entity), portable suffixes that do not change the entity, prefixes written after the callsign, and the
-// entities that share a prefix with another one and are told apart by a suffix or a letter.
+// resolveEntity: a callsign to the DXCC entity it counts for. In this order: the operator's links from a
+// callsign to an entity; maritime, aeronautical and beacon stations (no entity); the country file's whole
+// callsigns (3Y0J is Bouvet, KC4AAA Antarctica), for the callsign as written and then without a portable
+// designator (/P, /M, /QRP, /Pn, /LH: 3Y0J/P is 3Y0J); /ANT; prefixes written after the callsign; the
+// entities that share a prefix with another one and are told apart by a suffix or a letter; and the longest
+// prefix the country file lists, of any length. The data line of the entry that decided gives the zones,
+// position, offset and continent, so that a whole callsign's own zones reach the filters and the distance.
 
 #include "CountryLookup.h"
+#include "ResolutionSource.h"
 #include "TCountryRec.h"
 #include "TSettings.h"
 
@@ -42,12 +46,16 @@ public:
     const std::string& matchedPrefix() const { return matched_; }
     // The whole data line read by the last resolution, when it read one.
     const std::optional<TCountryRec>& entity() const { return entity_; }
+    // How the last resolution found its entity, and the text of the description (describeResolution).
+    ResolutionSource source() const { return source_; }
+    std::string howFound() const { return describeResolution(source_, matched_); }
 
 private:
     bool lookUp(std::string_view prefix);
     bool lookUpKey(std::string_view key);
     bool take(std::optional<TCountryRec> rec);
-    std::string special(std::string_view prefix);
+    std::string special(std::string_view prefix, ResolutionSource source);
+    std::optional<std::string> wholeCall(const std::string& working);
     static std::string_view specialPrefix(std::string_view working);
 
     CountryLookup& table_;
@@ -56,6 +64,7 @@ private:
     TCountryRec current_;
     std::string matched_;
     std::optional<TCountryRec> entity_;
+    ResolutionSource source_ = ResolutionSource::None;
 };
 
 } // namespace veluna

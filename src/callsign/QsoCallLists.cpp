@@ -17,6 +17,13 @@ constexpr SpecialCall standIn(std::string_view list, std::string_view callsign) 
     return SpecialCall{list, callsign, 0, {}, {}, true};
 }
 
+// A one-time operation under a callsign that is given out again later (K1B was Baker Island in 2002 and a US
+// special-event station since): the row holds only in the year of the operation on record, so that a later
+// QSO with the same callsign is not credited to the rare entity.
+constexpr SpecialCall operation(std::string_view list, std::string_view callsign, int year) {
+    return SpecialCall{list, callsign, 0, {year * 10000 + 101, year * 10000 + 1231}, {}, false};
+}
+
 constexpr SpecialCall dated(std::string_view list, int entry, std::string_view callsign, QsoDateRange first,
                             QsoDateRange second = {}) {
     return SpecialCall{list, callsign, entry, first, second, false};
@@ -231,14 +238,14 @@ constexpr SpecialCall kRows[] = {
     call("JD1M", "JD1BND"),
     call("JD1M", "JD1YAA"),
     call("JD1M", "JD1YBJ"),
-    call("KH1", "K1B"),        // Baker Island, 2002
-    call("KH5K", "K5K"),       // Kingman Reef, 2000
-    call("KH7K", "K7C"),       // Kure, 2005
-    call("KH7K", "K7K"),       // Kure, 1997
-    call("KP5-a", "KP2A/D"),   // Desecheo, June 1981
-    standIn("KP5-b", "KP2DX"), // Desecheo
-    call("LU-VP8W", "LU3ZY"),  // Argentine stations: South Sandwich
-    call("LU-VP8O", "LU1ZA"),  // South Orkney
+    operation("KH1", "K1B", 2002),  // Baker Island
+    operation("KH5K", "K5K", 2000), // Kingman Reef
+    operation("KH7K", "K7C", 2005), // Kure
+    operation("KH7K", "K7K", 1997), // Kure
+    call("KP5-a", "KP2A/D"),        // Desecheo, June 1981
+    standIn("KP5-b", "KP2DX"),      // Desecheo
+    call("LU-VP8W", "LU3ZY"),       // Argentine stations: South Sandwich
+    call("LU-VP8O", "LU1ZA"),       // South Orkney
     call("LU-VP8O", "LU2ZA"),
     call("LU-VP8O", "LU3ZA"),
     call("LU-VP8S", "LU1ZC"), // South Shetland
@@ -319,7 +326,8 @@ bool QsoCallLists::contains(std::string_view list, std::string_view callsign) {
     static const std::set<std::pair<std::string_view, std::string_view>> kPairs = [] {
         std::set<std::pair<std::string_view, std::string_view>> pairs;
         for (const auto& r : kRows)
-            pairs.emplace(r.list, r.call);
+            if (!r.first.present())
+                pairs.emplace(r.list, r.call);
         return pairs;
     }();
     return kPairs.count({list, callsign}) > 0;

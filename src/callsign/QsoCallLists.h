@@ -8,7 +8,8 @@
 // "TO-FG" ...) and one complete callsign, written as the normalised callsign reads (W9WNV/HK0 is held as
 // HK0/W9WNV, because the import moves a prefix written after the callsign to the front before it compares).
 // The dated lists FO/A, FO/M and E50 group their callsigns in numbered entries; every callsign of an entry
-// carries the entry's date ranges.
+// carries the entry's date ranges. A row of another list that stands for a one-time operation under a
+// callsign given out again carries the year of the operation, and holds only then.
 
 #include "QsoDate.h"
 
@@ -42,9 +43,10 @@ class QsoCallLists {
 public:
     static std::span<const SpecialCall> rows();
 
-    // The whole callsign stands in the list.
+    // The whole callsign stands in the list on a row without dates.
     static bool contains(std::string_view list, std::string_view call);
-    // A dated list: an entry holds the callsign and the date lies in one of its ranges.
+    // A row of the list holds the callsign and the date lies in one of its ranges (the entries of a dated
+    // list, the one-time operations of the other lists).
     static bool containsOn(std::string_view list, std::string_view call, QsoDate date);
 
     // For checking the table: the callsigns of a list and, for a dated list, its entries.

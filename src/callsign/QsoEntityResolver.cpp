@@ -41,12 +41,24 @@ std::string QsoEntityResolver::rawKey(const std::string& call, std::optional<Qso
         SovietEraRules::apply(qso, key);
     if (key.empty())
         ReassignedPrefixRules::apply(qso, key);
+    KeyOrigin origin;
+    source_ = ResolutionSource::HistoricalRule;
     if (key.empty()) {
         const SuffixRejectionOn on(resolver_);
         key = resolver_.resolveEntity(
             padRight(cut(call, PrefixResolver::kCallCapacity), PrefixResolver::kCallCapacity));
+        source_ = resolver_.source();
+        origin.wholeCall =
+            source_ == ResolutionSource::WholeCall || source_ == ResolutionSource::WholeCallPortable;
+        // A table may list an entity's key among its prefixes only so that the key is found (VP8S catching
+        // the Falklands' VP8SAB): that tells nothing apart.
+        const std::string& matched = resolver_.matchedPrefix();
+        origin.matchedLength = source_ == ResolutionSource::Prefix && matched != key ? matched.size() : 0;
     }
-    EntityFamilyRules::apply(qso, key);
+    const std::string before = key;
+    EntityFamilyRules::apply(qso, key, origin);
+    if (key != before)
+        source_ = ResolutionSource::OperationRule;
     return key;
 }
 

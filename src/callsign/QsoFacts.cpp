@@ -10,7 +10,7 @@ bool QsoFacts::cIsOneOf(std::size_t i, std::string_view set) const {
 }
 
 bool QsoFacts::in(std::string_view list) const {
-    return QsoCallLists::contains(list, call_);
+    return QsoCallLists::contains(list, call_) || inOnDate(list);
 }
 
 bool QsoFacts::inOnDate(std::string_view list) const {

@@ -27,8 +27,9 @@ public:
     bool contains(std::string_view text) const { return call_.find(text) != std::string::npos; }
     bool equals(std::string_view text) const { return call_ == text; }
 
-    // The whole callsign stands in a list of QsoCallLists; for a dated list, in an entry whose ranges
-    // hold the QSO's date.
+    // in: the whole callsign stands in a list of QsoCallLists, on a row without dates or on one whose dates
+    // hold the QSO's (a one-time operation). inOnDate: in an entry of a dated list whose ranges hold the
+    // date.
     bool in(std::string_view list) const;
     bool inOnDate(std::string_view list) const;
 

@@ -18,8 +18,8 @@ inline SpotContext lastSpotContext(const PipelineState& state, ViewId shown) {
         return state.lotwContext;
     default: {
         const auto slot = static_cast<std::size_t>(shown);
-        return {state.connectionPrefix[slot], state.connectionMatchedPrefix[slot],
-                state.connectionBand[slot]};
+        return {state.connectionPrefix[slot], state.connectionMatchedPrefix[slot], state.connectionBand[slot],
+                state.connectionCall[slot]};
     }
     }
 }

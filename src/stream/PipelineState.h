@@ -15,6 +15,7 @@ struct SpotContext {
     std::string prefix;
     std::string matchedPrefix;
     int band = 0;
+    std::string call; // the spotted callsign, as decoded, for a window that resolves it again
 };
 
 struct PipelineState {
@@ -23,6 +24,7 @@ struct PipelineState {
     std::array<std::string, kConnections> connectionPrefix;
     std::array<std::string, kConnections> connectionMatchedPrefix;
     std::array<int, kConnections> connectionBand{};
+    std::array<std::string, kConnections> connectionCall;
     std::array<std::string, kConnections> connectionInfo;
 
     std::string dxInfo, lotwInfo, alarmInfo;

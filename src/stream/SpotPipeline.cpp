@@ -114,6 +114,7 @@ void SpotPipeline::enrichDxSpot(const CompletedLine& line) {
             state_.connectionPrefix[slot] = g.Prefix;
             state_.connectionMatchedPrefix[slot] = g.MatchedPrefix;
             state_.connectionBand[slot] = spot.Band;
+            state_.connectionCall[slot] = spot.Call;
             const TCountryRec& country = services_.resolver.currentCountry();
             const GreatCirclePath path =
                 greatCirclePath(settings_.MyLat, settings_.MyLong, country.Latitude, country.Longitude);
@@ -128,14 +129,14 @@ void SpotPipeline::enrichDxSpot(const CompletedLine& line) {
         in.call = spot.Call;
         in.grade = spot.Grade;
         in.spot = {state_.connectionInfo[slot], state_.connectionPrefix[slot],
-                   state_.connectionMatchedPrefix[slot], spot.Band};
+                   state_.connectionMatchedPrefix[slot], spot.Band, state_.connectionCall[slot]};
         const IotaCheckOutput out = services_.iota.CheckIotaComment(in);
         spot.IotaRef = out.IotaRef;
         spot.Grade = out.Grade;
         if (out.alarmContext) {
             state_.alarmInfo = out.alarmContext->infoText;
             state_.alarmContext = {out.alarmContext->prefix, out.alarmContext->matchedPrefix,
-                                   out.alarmContext->band};
+                                   out.alarmContext->band, out.alarmContext->call};
         }
     }
 }
@@ -144,7 +145,7 @@ void SpotPipeline::updateInfoTexts(const CompletedLine& line, const std::string&
     const TDxSpot& spot = line.spot;
     const auto slot = static_cast<std::size_t>(line.connection - 1);
     const SpotContext context{state_.connectionPrefix[slot], state_.connectionMatchedPrefix[slot],
-                              state_.connectionBand[slot]};
+                              state_.connectionBand[slot], state_.connectionCall[slot]};
     if (spot.NewOverall) {
         state_.dxInfo = info;
         if (settings_.Language == "JPN") {

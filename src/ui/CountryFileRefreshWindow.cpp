@@ -210,11 +210,15 @@ void CountryFileRefreshWindow::conclude(const CountryFileUpdateResult& result) {
     busy_ = false;
     downloadFolder_.reset();
     hide();
-    if (result.replaced)
-        notifier_.show(BoxKind::Information,
-                       "COUNTRY.DAT replaced: " + std::to_string(result.entities) + " entities (before " +
-                           std::to_string(result.previousEntities) + "). The previous table is COUNTRY.BAK.");
-    else
+    if (result.replaced) {
+        std::string text = "COUNTRY.DAT replaced: " + std::to_string(result.entities) + " entities (before " +
+                           std::to_string(result.previousEntities) + "), " +
+                           std::to_string(result.wholeCallsigns) +
+                           " whole callsigns. The previous table is COUNTRY.BAK.";
+        for (const std::string& notice : result.notices)
+            text += "\n\nNote: " + notice + ".";
+        notifier_.show(BoxKind::Information, text);
+    } else
         notifier_.show(BoxKind::Warning, sourceName_ + ": " + result.error + ". COUNTRY.DAT is unchanged.");
     if (finished_)
         finished_(result);

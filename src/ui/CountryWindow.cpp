@@ -9,6 +9,7 @@
 #include "LanguageText.h"
 #include "PathAndSun.h"
 #include "PrefixResolver.h"
+#include "TextUtil.h"
 #include "UpperCaseTyping.h"
 #include "UserNotifier.h"
 
@@ -32,9 +33,9 @@ constexpr int kLinePrefix = 117;
 constexpr int kLineSearch = 75;
 constexpr int kLineSunGroup = 124;
 
-constexpr const char* kLabelNames[] = {"name",      "mainPrefix", "wazZone",   "ituZone",
-                                       "localTime", "latitude",   "longitude", "distance",
-                                       "azimuth",   "dxSun",      "ownSun"};
+constexpr const char* kLabelNames[] = {"name",      "mainPrefix", "wazZone",   "ituZone",  "continent",
+                                       "localTime", "latitude",   "longitude", "distance", "azimuth",
+                                       "dxSun",     "ownSun",     "found"};
 
 // The separator between hours and minutes in the locale's short time format ("HH:mm", "H.mm" ...).
 QString localeTimeSeparator() {
@@ -86,10 +87,13 @@ CountryWindow::CountryWindow(Engine& engine, const ByteText& text, UserNotifier&
     values->addWidget(&label("wazZone"), 0, 1);
     values->addWidget(&label("ituZone"), 0, 2);
     values->addWidget(&label("localTime"), 1, 0);
+    values->addWidget(&label("continent"), 1, 1);
     values->addWidget(&label("latitude"), 2, 0);
     values->addWidget(&label("longitude"), 2, 1, 1, 2);
     values->addWidget(&label("distance"), 3, 0);
     values->addWidget(&label("azimuth"), 3, 1, 1, 2);
+    values->addWidget(&label("found"), 4, 0, 1, 3);
+    label("found").setWordWrap(true);
     values->setColumnStretch(2, 1);
 
     sunGroup_ = new QGroupBox(this);
@@ -146,8 +150,19 @@ void CountryWindow::showTime() {
 
 void CountryWindow::openOnLastSpot(const SpotContext& context) {
     if (!context.prefix.empty() && context.prefix != PrefixResolver::kNoEntity) {
-        prefix_->setText(text_.toDisplay(context.matchedPrefix));
-        search(context.prefix);
+        // The spot's callsign again, as the spot resolved it: the entity with its entry's own zones.
+        PrefixResolver& resolver = engine_.parts().resolver();
+        const bool rejection = resolver.suffixRejection();
+        resolver.setSuffixRejection(true);
+        const std::string entity =
+            context.call.empty() ? std::string() : resolver.resolveEntity(context.call);
+        resolver.setSuffixRejection(rejection);
+        if (entity == context.prefix && resolver.entity()) {
+            showResolved(entity);
+        } else {
+            prefix_->setText(text_.toDisplay(context.matchedPrefix));
+            search(context.prefix);
+        }
     }
     showTime();
     show();
@@ -168,8 +183,22 @@ void CountryWindow::openForCallsign(const std::string& callsign) {
     resolver.setSuffixRejection(true);
     if (entity == PrefixResolver::kNoEntity)
         return;
+    if (resolver.entity()) {
+        showResolved(entity);
+        return;
+    }
     prefix_->setText(text_.toDisplay(entity));
     search(entity);
+}
+
+void CountryWindow::showResolved(const std::string& entity) {
+    PrefixResolver& resolver = engine_.parts().resolver();
+    const std::string& matched = resolver.matchedPrefix();
+    const bool shortPrefix = resolver.source() == ResolutionSource::Prefix && matched.size() <= 4;
+    prefix_->setText(text_.toDisplay(shortPrefix ? matched : trimRight(entity)));
+    resolver.currentCountry() = *resolver.entity();
+    found_ = resolver.howFound();
+    present();
 }
 
 bool CountryWindow::search(const std::string& prefix) {
@@ -179,6 +208,7 @@ bool CountryWindow::search(const std::string& prefix) {
         notifier_.show(BoxKind::Error, engine_.texts()[CountryInformation::kLinePrefixNotFound]);
         return false;
     }
+    found_.clear();
     present();
     return true;
 }
@@ -195,10 +225,11 @@ void CountryWindow::present() {
         ComputePathAndSun(s.MyLat, s.MyLong, entity, utcMomentOf(now), engine_.texts(), format.timeSeparator);
     const CountryInformationLabels l = countryInformationLabels(entity, computed, engine_.texts(), format);
     const std::pair<const char*, const std::string*> texts[] = {
-        {"name", &l.name},           {"mainPrefix", &l.mainPrefix}, {"wazZone", &l.wazZone},
-        {"ituZone", &l.ituZone},     {"localTime", &l.localTime},   {"latitude", &l.latitude},
-        {"longitude", &l.longitude}, {"distance", &l.distance},     {"azimuth", &l.azimuth},
-        {"dxSun", &l.dxSun},         {"ownSun", &l.ownSun}};
+        {"name", &l.name},         {"mainPrefix", &l.mainPrefix}, {"wazZone", &l.wazZone},
+        {"ituZone", &l.ituZone},   {"continent", &l.continent},   {"localTime", &l.localTime},
+        {"latitude", &l.latitude}, {"longitude", &l.longitude},   {"distance", &l.distance},
+        {"azimuth", &l.azimuth},   {"dxSun", &l.dxSun},           {"ownSun", &l.ownSun},
+        {"found", &found_}};
     for (const auto& [name, value] : texts)
         label(name).setText(text_.toDisplay(*value));
     chart_->setRows(dayNightBars(computed.DxSun), dayNightBars(computed.OwnSun));

@@ -42,12 +42,15 @@ public:
     QLineEdit& prefixField() { return *prefix_; }
     QPushButton& searchButton() { return *searchButton_; }
     DayNightChart& chart() { return *chart_; }
-    // The label of a name: "name", "mainPrefix", "wazZone", "ituZone", "localTime", "latitude", "longitude",
-    // "distance", "azimuth", "dxSun", "ownSun".
+    // The label of a name: "name", "mainPrefix", "wazZone", "ituZone", "continent", "localTime", "latitude",
+    // "longitude", "distance", "azimuth", "dxSun", "ownSun", "found" (how a callsign came to the entity).
     QLabel& label(const char* name) const;
 
 private:
     void present();
+    // Shows the entity the resolver just found for a callsign, with the zones and position of the entry
+    // that decided (a whole callsign's own), and how it was found.
+    void showResolved(const std::string& entity);
     void showTime();
     double hoursUtcNow() const;
 
@@ -61,6 +64,7 @@ private:
     QGroupBox* sunGroup_;
     DayNightChart* chart_;
     QTimer* clock_;
+    std::string found_; // how the entity shown was found; empty for a prefix typed or searched
 };
 
 } // namespace veluna

@@ -33,14 +33,14 @@ protected:
 
 // The expected counts come from tests/awards/count_adif_test_file.py, which reads the file and applies the
 // rules of the import written again in Python, independently of this code, with the same database and
-// country file: 6191 records, 638 letters raised on 188 entities, all to W (the file's two QSL_RCVD "Y"
+// country file: 6191 records, 640 letters raised on 189 entities, all to W (the file's two QSL_RCVD "Y"
 // QSOs name no entity of the database), no satellite column; for IOTA one QSO naming EU-005 raises it to W
 // (the other two EU-005 QSOs then change nothing).
 TEST_F(AdifTestFile, ImportsEveryQsoIntoTheDxccDatabase) {
     const auto r = adifImport.ImportAdif(AwardDatabase::Dxcc, kTestFile, progress);
     EXPECT_EQ(r.status, ImportStatus::Done) << r.error;
     EXPECT_EQ(r.records, 6191);
-    EXPECT_EQ(r.updates, 638);
+    EXPECT_EQ(r.updates, 640);
     EXPECT_FALSE(r.added);
     EXPECT_TRUE(notifier.shown().empty());
 
@@ -59,9 +59,9 @@ TEST_F(AdifTestFile, ImportsEveryQsoIntoTheDxccDatabase) {
         }
         touched += any ? 1 : 0;
     }
-    EXPECT_EQ(touched, 188);
+    EXPECT_EQ(touched, 189);
     EXPECT_EQ(worked,
-              (std::array<int, kDxccColumns>{34, 38, 45, 49, 55, 41, 41, 57, 45, 51, 51, 43, 47, 41, 0}));
+              (std::array<int, kDxccColumns>{34, 38, 45, 49, 55, 41, 41, 58, 46, 51, 51, 43, 47, 41, 0}));
     EXPECT_EQ(confirmed, (std::array<int, kDxccColumns>{}));
 }
 

@@ -56,12 +56,17 @@ def special_lists():
         if m.group(5):
             ranges.append((0 if m.group(5) == 'kOpenStart' else int(m.group(5)), int(m.group(6))))
         lists.setdefault(m.group(1), []).append((m.group(2), ranges))
+    # a one-time operation under a callsign given out again: its year only
+    for m in re.finditer(r'operation\("([^"]+)", "([^"]+)", (\d{4})\)', src):
+        year = int(m.group(3))
+        lists.setdefault(m.group(1), []).append((m.group(2), [(year * 10000 + 101, year * 10000 + 1231)]))
     return lists
 
 LISTS = special_lists()
 
-def in_list(name, call):
-    return any(c == call for c, _ in LISTS.get(name, []))
+def in_list(name, call, date=None):
+    return any(c == call and (not r or (date is not None and any(a <= date <= b for a, b in r)))
+               for c, r in LISTS.get(name, []))
 
 def in_dated(name, call, date):
     return date is not None and any(c == call and any(a <= date <= b for a, b in r) for c, r in LISTS.get(name, []))
@@ -108,10 +113,27 @@ def normalise(call):
         return call
     return moved(call, call.index('/') + 1)
 
+def whole_call(w):
+    """The entity of a whole callsign the table lists: as written, then without /P, /M, /QRP, /QRPP, /LH, /Pn."""
+    if '=' + w in COUNTRY:
+        return COUNTRY['=' + w]
+    base = re.sub(r'/(P|M|QRP|QRPP|LH|P\d\d?)$', '', w)
+    if base != w and base and '=' + base in COUNTRY:
+        return COUNTRY['=' + base]
+    return None
+
+# how the last determine_pays found its entity: 'whole', the length of a prefix other than the key, or 0
+ORIGIN = {'whole': False, 'length': 0}
+
 def determine_pays(call):
+    ORIGIN.update(whole=False, length=0)
     w = call[:12].rstrip()
     if '/' in w and rejected(w):
         return '9999'
+    found = whole_call(w)
+    if found:
+        ORIGIN['whole'] = True
+        return found
     P = 0 if portable(w) else w.find('/') + 1
     if w.endswith('/ANT'):
         return 'CE9'
@@ -140,8 +162,9 @@ def determine_pays(call):
         return 'VK9' + c(w, 5)
     if w.startswith('VP6'):
         return 'VP6D' if slash and w.endswith('/D') else 'VP6'
-    for n in (4, 3, 2, 1):
+    for n in range(len(w), 0, -1):
         if w[:n] in COUNTRY:
+            ORIGIN['length'] = n if w[:n] != COUNTRY[w[:n]] else 0
             return COUNTRY[w[:n]]
     return '9999'
 
@@ -165,8 +188,12 @@ def resolve(call, date, comment):
         raise NotImplementedError('a Soviet-era QSO: ' + call)
     if key == '' and year is not None and year < 1997 and call.startswith('VS6'):
         key = 'VR2'
+    ORIGIN.update(whole=False, length=0)
     if key == '':
         key = determine_pays(call.ljust(12)[:12])
+    def default_applies(shared):
+        # the country file told the entities apart: a whole callsign, or a longer prefix than the shared one
+        return not ORIGIN['whole'] and ORIGIN['length'] <= len(shared)
     doubt = '?' in comment
     def says(*words):
         return not doubt and any(wd in comment for wd in words)
@@ -178,7 +205,7 @@ def resolve(call, date, comment):
         if says('CONWAY', 'REEF', 'OC-112'): key = '3D2C'
         if says('ROTUMA', 'OC-060'): key = '3D2R'
     if key.startswith('3Y'):
-        key = ''
+        if default_applies('3Y'): key = ''
         if in_list('3Y5', call): key = '3Y5'
         if in_list('3Y0', call): key = '3Y0'
     if key == 'CE9' and in_list('CE9-VP8S', call):
@@ -190,10 +217,11 @@ def resolve(call, date, comment):
     if key.startswith('HK0'):
         if in_list('HK0M-a', call): key = 'HK0M'
     if key.startswith('JD1'):
-        key = 'JD1M' if in_list('JD1M', call) else 'JD1O'
+        if default_applies('JD1'): key = 'JD1O'
+        if in_list('JD1M', call): key = 'JD1M'
     if key == 'K' and len(call) == 3:
         for lst in ('KH1', 'KH5K', 'KH7K'):
-            if in_list(lst, call): key = lst
+            if in_list(lst, call, date): key = lst
     if key == 'LU':
         for lst, k in (('LU-VP8W', 'VP8W'), ('LU-VP8O', 'VP8O'), ('LU-VP8S', 'VP8S')):
             if in_list(lst, call): key = k
@@ -201,19 +229,20 @@ def resolve(call, date, comment):
     if key == 'SV' and in_list('SV/A', call):
         key = 'SV/A'
     if key.startswith('VK0'):
-        key = ''
+        if default_applies('VK0'): key = ''
         if in_list('VK0H', call): key = 'VK0H'
         if in_list('VK0M', call): key = 'VK0M'
         if in_list('VK0-CE9', call): key = 'CE9'
     if key.startswith('VP6') and in_list('VP6D', call):
         key = 'VP6D'
     if key.startswith('VP8'):
-        key = 'VP8'
+        if default_applies('VP8'): key = 'VP8'
         if call.startswith('VP8SG') or in_list('VP8G', call): key = 'VP8G'
         for lst, k in (('VP8W', 'VP8W'), ('VP8O', 'VP8O'), ('VP8S', 'VP8S'), ('VP8-CE9', 'CE9')):
             if in_list(lst, call): key = k
     if key.startswith('ZK1'):
-        key = 'E50' if in_dated('E50', call, date) else 'E5'
+        if default_applies('ZK1'): key = 'E5'
+        if in_dated('E50', call, date): key = 'E50'
     if key == '9999' and call.startswith('0M/HK'):
         key = 'HK0M'
     return key, call

@@ -47,11 +47,17 @@ TEST(QsoCallListsTest, CallsignsAreHeldAsTheNormalisedCallsignReads) {
         EXPECT_EQ(QsoCallNormalizer::NormalizeQsoCall(row.call), row.call) << row.list << " " << row.call;
 }
 
-TEST(QsoCallListsTest, OnlyTheDatedListsCarryDatesAndEachOfTheirRowsHasARange) {
+TEST(QsoCallListsTest, OnlyDatedListsAndOneTimeOperationsCarryDatesAndEachRowHasARange) {
     for (const auto& row : QsoCallLists::rows()) {
         const bool dated = kDatedEntries.count(std::string(row.list)) > 0;
         EXPECT_EQ(row.entry > 0, dated) << row.list << " " << row.call;
-        EXPECT_EQ(row.first.present(), dated) << row.list << " " << row.call;
+        // The one-time operations of the US possessions' special callsigns hold in their year only.
+        const bool operation = row.list == "KH1" || row.list == "KH5K" || row.list == "KH7K";
+        EXPECT_EQ(row.first.present(), dated || operation) << row.list << " " << row.call;
+        if (operation) {
+            EXPECT_EQ(row.first.from % 10000, 101) << row.call;
+            EXPECT_EQ(row.first.until, row.first.from + 1130) << row.call;
+        }
         if (row.first.present()) {
             EXPECT_LE(row.first.from, row.first.until) << row.call;
         }

@@ -21,11 +21,11 @@ expect() {
 }
 
 resolve W1ABC W1ABC/MM DL1ABC/BEACON DL1ABC/BEACO FR5ZU/B W1ABC/P W1ABC/P5 W1ABC/QRP W1ABC/LH W1ABC/4 \
-        W1ABC/KH6 KH6XX/4 KG4AB KG4ABC VP6DX/D VP6DX OP/ANT DL1ABC/ANT w1xyz > out.txt
+        W1ABC/KH6 KH6XX/4 KG4AB KG4ABC VP6AB/D VP6AB OP/ANT DL1ABC/ANT w1xyz > out.txt
 
-# Nine tab-separated fields on every line, one line per call.
+# Ten tab-separated fields on every line, one line per call.
 [ "$(wc -l < out.txt)" -eq 19 ]
-awk -F'\t' 'NF != 9 { print "line with " NF " fields: " $0; exit 1 }' out.txt
+awk -F'\t' 'NF != 10 { print "line with " NF " fields: " $0; exit 1 }' out.txt
 
 expect W1ABC/MM 9999
 expect DL1ABC/BEACON 9999
@@ -41,8 +41,8 @@ expect W1ABC/KH6 KH6 KH6
 expect KH6XX/4 K K
 expect KG4AB KG4 KG4
 expect KG4ABC K K
-expect VP6DX/D VP6D VP6D
-expect VP6DX VP6 VP6
+expect VP6AB/D VP6D VP6D
+expect VP6AB VP6 VP6
 expect OP/ANT CE9 CE9
 expect DL1ABC/ANT CE9 CE9
 expect w1xyz K W
@@ -77,7 +77,17 @@ CASES
 
 resolve W1ABC > out.txt
 # Distance and bearings from the default station (46.2 N, 6.1 E), with one decimal.
-grep -qP '^W1ABC\tK\tW\tUnited-States\t5\t8\t\d+\.\d\t\d+\.\d\t\d+\.\d$' out.txt
+grep -qP '^W1ABC\tK\tW\tUnited-States\t5\t8\t\d+\.\d\t\d+\.\d\t\d+\.\d\tprefix W$' out.txt
+
+# The country file's whole callsigns, and how each entity was found.
+resolve 3Y0J 3Y0J/P KC4AAA 4U1ITU W1ABC/MM > out.txt
+[ "$(cut -f2,5,6,10 out.txt)" = "$(printf '%s\n' \
+    $'3Y5\t38\t67\twhole callsign 3Y0J in the country file' \
+    $'3Y5\t38\t67\twhole callsign 3Y0J in the country file, portable form' \
+    $'CE9\t39\t74\twhole callsign KC4AAA in the country file' \
+    $'4U1I\t14\t28\twhole callsign 4U1ITU in the country file' \
+    $'9999\t0\t\tmaritime, aeronautical or beacon station: no entity')" ] ||
+    { echo "whole callsigns:"; cat out.txt; exit 1; }
 
 # A link from W1XYZ to KH6: the prefix comes back as stored, filled to four characters.
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KORVEN\\VELUNA\\CurrentVersion]\r\n"DXCClink"="W1XYZ\001KH6\002"\r\n' \

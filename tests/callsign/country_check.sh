@@ -25,7 +25,7 @@ grep -q '^#YU6#4O#' "$work/data/COUNTRY.DAT"
 status=0
 check --data "$work/data" --cty-dir "$fixtures" --keys "$fixtures/dxcc-keys.tsv" > "$work/out.txt" || status=$?
 [ "$status" -eq 1 ]
-grep -qP '^YU6\tresolves to YU6\tcty.dat: YU \(by YU\)\tUNEXPLAINED$' "$work/out.txt"
+grep -qP '^YU6\tresolves to YU6 15/28 \(prefix YU6\)\tcty.dat: YU 15/28 \(by YU\)\tUNEXPLAINED$' "$work/out.txt"
 grep -q " 1 differences without a known reason" "$work/out.txt"
 
 cty=/usr/share/hamradio-files

@@ -18,6 +18,7 @@ grep -q "version test" "$work/LICENSE.1"
 grep -q "Jim Reisert AD1C" "$work/LICENSE.1"
 
 python3 - "$shipped" <<'PY'
+import re
 import sys
 lines = open(sys.argv[1], "rb").read().split(b"\r\n")
 assert lines[-1] == b"", "the file ends with CR LF"
@@ -33,17 +34,22 @@ for line in lines:
         pending += [p for p in line.strip("#").split("#") if p] if line != "#" else [None]
         continue
     fields = line.split()
-    assert len(fields) == 7, line
+    assert len(fields) == 8, line
     assert len(fields[0]) <= 4 and len(fields[1]) <= 40, line
+    assert fields[7] in ("AF", "AN", "AS", "EU", "NA", "OC", "SA"), line
     assert pending, "a data line without index lines: " + line
     keys.add(fields[0])
     pending = [p for p in pending if p is not None]
     for prefix in pending:
         assert prefix not in block_of, prefix + " is listed twice"
-        assert 1 <= len(prefix) <= 4, prefix
+        assert re.fullmatch(r"=?[A-Z0-9/]+", prefix), prefix
         block_of[prefix] = fields[0]
     pending = []
 assert not pending, "index lines at the end of the file"
+# Whole callsigns of the country file's DXpeditions and special stations, each with its entity.
+for call, key in (("=3Y0J", "3Y5"), ("=4U1ITU", "4U1I"), ("=4U1UN", "4U1U"), ("=TX5S", "FO/C"), ("=VP6D", "VP6D"),
+                  ("=SV2RSG/A", "SV/A"), ("=KC4AAA", "CE9")):
+    assert block_of.get(call) == key, call + " is not listed for " + key
 specials = ["3D2", "3D2C", "3D2R", "FK", "TX0", "FR", "FR/G", "FR/J", "FR/T", "KG4", "K", "SV/A", "VK9C",
             "VK9L", "VK9M", "VK9N", "VK9W", "VK9X", "VP6", "VP6D", "CE9"]
 for prefix in specials:

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountryTable table(file);
     CountryFileScan scan(file);
     for (const std::string& prefix : listed) {
-        require(prefix.size() <= CountryFileConverter::kMaxPrefix, "a listed prefix over four characters");
+        require(prefix.size() <= CountryFileConverter::kMaxEntry + 1, "a listed entry over its length");
         const auto indexed = found(table, prefix);
         const auto scanned = found(scan, prefix);
         require(indexed.has_value() && scanned.has_value(), "a listed prefix is not found");

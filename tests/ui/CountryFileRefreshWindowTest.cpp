@@ -30,7 +30,7 @@ namespace {
 
 const std::filesystem::path kCty = std::filesystem::path(VELUNA_DATA) / "../tests/fixtures/callsign/cty";
 const char* const kReplaced =
-    "COUNTRY.DAT replaced: 8 entities (before 8). The previous table is COUNTRY.BAK.";
+    "COUNTRY.DAT replaced: 8 entities (before 8), 7 whole callsigns. The previous table is COUNTRY.BAK.";
 
 // Answers the file question with the prepared file (none: cancelled) and keeps where it opened.
 class CountryFileChooser : public FileChooser {

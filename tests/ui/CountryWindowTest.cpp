@@ -110,13 +110,13 @@ TEST_F(CountryWindowTest, TheChartShowsTheSunCaseOfEachRow) {
 
 // The last spot's entity is searched, its matched prefix shown; without a spot the last values stay.
 TEST_F(CountryWindowTest, OpensOnTheLastSpotsEntity) {
-    country->openOnLastSpot({"JW", "JW5", 14});
+    country->openOnLastSpot({"JW", "JW5", 14, ""});
     EXPECT_TRUE(country->isVisible());
     EXPECT_EQ(country->prefixField().text(), "JW5");
     EXPECT_EQ(shown("name"), "Svalbard");
     country->openOnLastSpot({});
     EXPECT_EQ(shown("name"), "Svalbard");
-    country->openOnLastSpot({"9999", "", 0});
+    country->openOnLastSpot({"9999", "", 0, ""});
     EXPECT_EQ(shown("name"), "Svalbard");
     EXPECT_TRUE(notifier.shown().empty());
 }
@@ -135,6 +135,36 @@ TEST_F(CountryWindowTest, F10AndTheCountryEntryOpenTheWindowOnTheLastSpot) {
     EXPECT_TRUE(window->countryWindow()->isVisible());
     EXPECT_EQ(window->countryWindow()->label("name").text(), "Svalbard");
     EXPECT_EQ(window->countryWindow()->prefixField().text(), "JW");
+}
+
+// A DXpedition's spot opens the window on its own entity, with the zones of its entry and how it was found; a
+// prefix typed afterwards shows the entity's main data and no longer says how a callsign was found.
+TEST_F(CountryWindowTest, ASpotOfAWholeCallsignShowsItsEntryAndHowItWasFound) {
+    window->showView(ViewId::DX);
+    window->engine().receive(
+        2, "DX de K1AB:      14025.0  3Y0J         cw                             1234Z\r\n");
+    window->engine().drainOnce();
+    window->menuAction("country")->trigger();
+    CountryWindow& w = *window->countryWindow();
+    EXPECT_EQ(w.label("name").text(), "Bouvet");
+    EXPECT_EQ(w.label("wazZone").text(), "WAZ: 38");
+    EXPECT_EQ(w.label("continent").text(), "AF");
+    EXPECT_EQ(w.label("found").text(), "whole callsign 3Y0J in the country file");
+    EXPECT_EQ(w.prefixField().text(), "3Y5");
+
+    country->openForCallsign("KC4AAA/M");
+    EXPECT_EQ(shown("name"), "Antarctica");
+    EXPECT_EQ(shown("wazZone"), "WAZ: 39"); // the South Pole station's own zone, not Antarctica's 13
+    EXPECT_EQ(shown("found"), "whole callsign KC4AAA in the country file, portable form");
+    type("CE9");
+    EXPECT_EQ(shown("found"), "");
+    EXPECT_TRUE(notifier.shown().empty());
+}
+
+TEST_F(CountryWindowTest, CallsignCountryWindowShot) {
+    country->openForCallsign("KC4AAA/M");
+    country->resize(country->sizeHint());
+    saveWindowShot(*country, QStringLiteral("country-window-callsign"));
 }
 
 TEST_F(CountryWindowTest, CountryWindowShot) {

@@ -13,16 +13,18 @@ What the tool makes of the country file:
     that table does not know;
   * the entries marked `*` (European Turkey, Sicily, African Italy, Shetland, Bear Island, the Vienna
     centre) are not entities: their prefixes go to the entity of their ADIF number;
-  * every prefix of at most four characters is listed; whole callsigns (`=CALL`) and longer prefixes are
-    not, as the table is searched by the first one to four characters of a callsign;
-  * prefixes whose zones or position differ from the entity's (the `(cq)` and `[itu]` overrides, and the
-    `*` entries) get a block of their own after the entity's main block, with the same main prefix and name,
-    so that a spotter's WAZ zone and the distance come out right;
+  * every prefix is listed whatever its length, and every whole callsign, written `=CALL` (a search for a
+    prefix of one to four characters never matches such an entry, so a reader by prefix alone answers as
+    before); a whole callsign listed for two entities stays with the first (real entities before `*` rows);
+  * prefixes and callsigns whose zones, position, UTC offset or continent differ from the entity's (the
+    `(cq)`, `[itu]`, `<lat/long>`, `~offset~` and `{continent}` overrides, and the `*` entries) get a block
+    of their own after the entity's main block, with the same main prefix and name, so that a spotter's WAZ
+    zone and the distance come out right;
   * the entity's key is listed in its main block when the country file gives it to the entity (and only
     then: a key such as Montenegro's YU6 that the country file gives to another entity catches nothing); a
     prefix the country file gives to two entities is left to the one whose key it is;
   * names become one word; longitudes are turned to east positive; the UTC offset already has the table's
-    sense (local time = UTC - offset).
+    sense (local time = UTC - offset); the data line ends with the continent.
 
 The program has the same conversion (src/callsign/CountryFileConverter) for the country refresh. It reads
 cty.dat only; what that file does not say (each primary prefix's key, the names of cty.csv) it takes from
@@ -44,13 +46,19 @@ from decimal import Decimal
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import debian_package  # noqa: E402
 
+# Primary prefixes that older country files gave entities that today's file lists under another one; the
+# program's conversion knows them too, so that a country file of those years still converts whole.
+FORMER_PRIMARIES = {"ZK1/n": "E50", "ZK1/s": "E5", "FR/g": "FR/G", "T9": "T9", "R1MV": "R1M"}
+
 # Names the country file gives an entity only to tell it from a `*` entry that is part of it.
 ENTITY_NAMES = {390: "Turkey"}
 
 MAX_LINE = 80
-MAX_PREFIX = 4
+MAX_ENTRY = 24
 MAX_NAME = 40
 OVERRIDE = re.compile(r"[(\[<{~]")
+OVERRIDE_PART = re.compile(r"\((\d+)\)|\[(\d+)\]|<([-+]?\d+(?:\.\d+)?)/([-+]?\d+(?:\.\d+)?)>|\{([A-Za-z]{2})\}|~([-+]?\d+(?:\.\d+)?)~")
+PREFIX_TEXT = re.compile(r"[A-Za-z0-9/]+")
 
 
 def one_word(name):
@@ -66,29 +74,53 @@ def east_positive(west_positive):
     return text[1:] if text.startswith("-") and value == 0 else text
 
 
-def split_prefix(entry):
-    """Splits "AA0(4)[7]" into ("AA0", cq, itu); absent overrides are None."""
+def read_entry(entry, place):
+    """Splits "AA0(4)[7]" into the listing "AA0" and the place it counts for; "=3Y0J" is a whole callsign,
+    listed as "=3Y0J". Overrides: (cq), [itu], <lat/long>, {continent}, ~utc offset~."""
+    whole = entry.startswith("=")
     match = OVERRIDE.search(entry)
-    base = entry[: match.start()] if match else entry
-    cq = re.search(r"\((\d+)\)", entry)
-    itu = re.search(r"\[(\d+)\]", entry)
-    if re.search(r"[<{~]", entry):
-        sys.exit(f"make-country-dat: override of a kind this tool does not know: {entry}")
-    return base, int(cq.group(1)) if cq else None, int(itu.group(1)) if itu else None
+    base = entry[1 if whole else 0: match.start() if match else len(entry)]
+    if not PREFIX_TEXT.fullmatch(base) or len(base) > MAX_ENTRY:
+        sys.exit(f"make-country-dat: a listed prefix that is no prefix: {entry}")
+    own = dict(place)
+    rest = entry[match.start():] if match else ""
+    while rest:
+        part = OVERRIDE_PART.match(rest)
+        if not part:
+            sys.exit(f"make-country-dat: an override that is not understood: {entry}")
+        cq, itu, lat, lon, continent, utc = part.groups()
+        if cq is not None:
+            own["cq"] = int(cq)
+        if itu is not None:
+            own["itu"] = int(itu)
+        if lat is not None:
+            own["lat"], own["lon"] = lat, lon
+        if continent is not None:
+            own["cont"] = continent.upper()
+        if utc is not None:
+            own["utc"] = utc
+        rest = rest[part.end():]
+    return ("=" if whole else "") + base, own
 
 
-def read_dat_headers(text):
-    """Entity header lines of cty.dat: primary prefix -> (name, cq, itu, lat, lon, utc)."""
-    headers = {}
+def read_dat(text):
+    """Entities of cty.dat: primary prefix -> ((name, cq, itu, lat, lon, utc), [entries])."""
+    entities, current = {}, None
     for line in text.splitlines():
-        if line.startswith(" ") or not line.strip():
+        if not line.strip():
+            continue
+        if line.startswith(" "):
+            if current is None:
+                sys.exit(f"make-country-dat: prefixes outside an entity: {line}")
+            current.extend(e.strip() for e in line.replace(";", ",").split(",") if e.strip())
             continue
         fields = [f.strip() for f in line.split(":")]
         if len(fields) < 8:
             sys.exit(f"make-country-dat: unexpected cty.dat line: {line}")
-        headers[fields[7]] = (fields[0], int(fields[1]), int(fields[2]), Decimal(fields[4]),
-                              Decimal(fields[5]), Decimal(fields[6]))
-    return headers
+        current = []
+        entities[fields[7]] = ((fields[0], int(fields[1]), int(fields[2]), Decimal(fields[4]),
+                                Decimal(fields[5]), Decimal(fields[6])), current)
+    return entities
 
 
 def read_entity_keys(path):
@@ -108,53 +140,61 @@ def load_entities(cty_dir, entity_keys):
     with open(os.path.join(cty_dir, "cty.csv"), encoding="ascii", newline="") as f:
         rows = list(csv.reader(f))
     with open(os.path.join(cty_dir, "cty.dat"), encoding="ascii") as f:
-        headers = read_dat_headers(f.read())
+        dat = read_dat(f.read())
 
     entities = {}  # ADIF number -> entity
+    owners = {}  # whole callsign -> the key of the first entity that lists it
     subsidiaries = []  # the `*` rows, added once every entity is known
     program_table = []  # primary prefix, key, name where cty.dat's differs: what the program's converter needs
     for row in rows:
         if len(row) != 10:
             sys.exit(f"make-country-dat: cty.csv row with {len(row)} fields: {row[:3]}")
-        primary, name, number, _cont, cq, itu, lat, lon, utc, prefixes = row
-        header = headers.get(primary)
+        primary, name, number, cont, cq, itu, lat, lon, utc, _prefixes = row
+        header, entries = dat.get(primary, (None, []))
         if header is None or header[1:] != (int(cq), int(itu), Decimal(lat), Decimal(lon), Decimal(utc)):
             sys.exit(f"make-country-dat: cty.csv and cty.dat disagree about {primary}")
-        place = {"cq": int(cq), "itu": int(itu), "lat": lat, "lon": lon, "utc": utc}
-        entries = prefixes.strip().rstrip(";").split()
+        place = {"cq": int(cq), "itu": int(itu), "lat": lat, "lon": lon, "utc": utc, "cont": cont.upper()}
+        # The entries come from cty.dat, as the program reads them: cty.csv lists other whole callsigns.
         if primary.startswith("*"):
             subsidiaries.append((primary, int(number), place, entries))
             continue
         key = entity_keys.get(int(number), primary)
         if key.startswith("*"):
             sys.exit(f"make-country-dat: {primary} is a deleted entity in the key table")
-        entities[int(number)] = {"key": key, "name": one_word(ENTITY_NAMES.get(int(number), name)), "place": place, "groups": {},
-                                 "order": []}
-        add_prefixes(entities[int(number)], place, entries)
+        entities[int(number)] = {"key": key, "name": one_word(ENTITY_NAMES.get(int(number), name)), "place": place,
+                                 "groups": {}, "order": [], "listed": set()}
+        add_prefixes(entities[int(number)], place, entries, owners)
         named = ENTITY_NAMES.get(int(number), name)
         program_table.append((primary, key, named if named != header[0] else ""))
     for primary, number, place, entries in subsidiaries:
         if number not in entities:
             sys.exit(f"make-country-dat: no entity {number} for a `*` entry")
-        add_prefixes(entities[number], place, entries)
+        add_prefixes(entities[number], place, entries, owners)
         program_table.append((primary, entities[number]["key"], ""))
+    known = {primary for primary, _key, _name in program_table}
+    program_table += [(primary, key, "") for primary, key in FORMER_PRIMARIES.items() if primary not in known]
     return list(entities.values()), program_table
 
 
-def add_prefixes(entity, place, entries):
-    """Files each prefix of at most four characters under the zones and position it counts for."""
+def place_key(place):
+    return (place["cq"], place["itu"], place["lat"], place["lon"], place["utc"], place["cont"])
+
+
+def add_prefixes(entity, place, entries, owners):
+    """Files each prefix and whole callsign under the zones, position, offset and continent it counts for;
+    an entry given twice keeps its first place, a whole callsign of another entity is left to it."""
     for entry in entries:
-        if entry.startswith("="):
-            continue  # a whole callsign
-        base, cq, itu = split_prefix(entry)
-        if not base or len(base) > MAX_PREFIX:
+        listing, own = read_entry(entry, place)
+        if listing.startswith("=") and owners.setdefault(listing, entity["key"]) != entity["key"]:
             continue
-        group = (cq if cq is not None else place["cq"], itu if itu is not None else place["itu"],
-                 place["lat"], place["lon"], place["utc"])
+        if listing in entity["listed"]:
+            continue
+        entity["listed"].add(listing)
+        group = place_key(own)
         if group not in entity["groups"]:
             entity["groups"][group] = []
             entity["order"].append(group)
-        entity["groups"][group].append(base)
+        entity["groups"][group].append(listing)
 
 
 def index_lines(prefixes):
@@ -170,9 +210,9 @@ def index_lines(prefixes):
 
 
 def data_line(entity, group):
-    cq, itu, lat, lon, utc = group
+    cq, itu, lat, lon, utc, cont = group
     line = (f"{entity['key']:<4} {entity['name']:<{MAX_NAME}} {itu:>2} {cq:>2} {utc:>6} {lat:>7} "
-            f"{east_positive(lon):>8}")
+            f"{east_positive(lon):>8} {cont}")
     if len(line) > MAX_LINE:
         sys.exit(f"make-country-dat: data line longer than {MAX_LINE} characters: {line}")
     return line
@@ -183,12 +223,11 @@ def build(entities):
     if len(keys) != len(entities):
         sys.exit("make-country-dat: two entities share a key")
     # The prefixes the country file gives each entity, whatever their zones.
-    own = {e["key"]: {p for group in e["groups"].values() for p in group} for e in entities}
+    own = {e["key"]: e["listed"] for e in entities}
     lines, listed = [], {}
     for entity in sorted(entities, key=lambda e: e["key"].encode("ascii")):
         key = entity["key"]
-        main = (entity["place"]["cq"], entity["place"]["itu"], entity["place"]["lat"],
-                entity["place"]["lon"], entity["place"]["utc"])
+        main = place_key(entity["place"])
         groups = [main] + [g for g in entity["order"] if g != main]
         for number, group in enumerate(groups):
             # The key is looked up only when it is one of the entity's own prefixes: Montenegro's key YU6 is
@@ -197,8 +236,7 @@ def build(entities):
             for prefix in entity["groups"].get(group, []):
                 # A prefix the country file gives to two entities belongs to the one whose key it is (CE9 is
                 # Antarctica, not the South Shetlands).
-                if prefix in prefixes or (prefix in keys and prefix != key and prefix in own[prefix]) or \
-                        (prefix == key and number > 0):
+                if (prefix in keys and prefix != key and prefix in own[prefix]) or prefix == key:
                     continue
                 prefixes.append(prefix)
             if not prefixes and number > 0:

@@ -1,4 +1,5 @@
-// Resolutions per second of resolveEntity over a corpus of spotted callsigns, through the in-memory index
+// Resolutions per second of resolveEntity over a corpus of spotted callsigns (and over the table's own whole
+// callsigns), through the in-memory index
 // (followed by its watch, and looking at the file at each refresh where no watch can follow it) and through
 // the literal scan of COUNTRY.DAT side by side, and LoTW list lookups per second.
 
@@ -10,6 +11,7 @@
 #include "TextUtil.h"
 
 #include <benchmark/benchmark.h>
+#include <fstream>
 #include <random>
 #include <unistd.h>
 
@@ -62,8 +64,26 @@ std::vector<std::string> spottedCalls(std::size_t n) {
     return calls;
 }
 
-void resolveCorpus(benchmark::State& state, CountryLookup& table) {
-    const auto calls = spottedCalls(10000);
+// The whole callsigns the country table lists (3Y0J, KC4AAA ...), filled to 12 bytes: each one is found by
+// its own entry.
+std::vector<std::string> wholeCallsOfTheTable() {
+    std::vector<std::string> calls;
+    std::ifstream in(kCountryFile, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.front() != '#')
+            continue;
+        for (std::size_t at = line.find("#="); at != std::string::npos; at = line.find("#=", at + 1)) {
+            const std::size_t end = line.find('#', at + 1);
+            const std::string call = line.substr(at + 2, end - at - 2);
+            if (call.size() <= 12)
+                calls.push_back(padRight(call, 12));
+        }
+    }
+    return calls;
+}
+
+void resolveCorpus(benchmark::State& state, CountryLookup& table,
+                   const std::vector<std::string>& calls = spottedCalls(10000)) {
     TSettings settings;
     PrefixResolver resolver(table, settings);
     std::size_t i = 0;
@@ -82,6 +102,18 @@ void BM_ResolveEntityIndexed(benchmark::State& state) {
         state.SkipWithError("no watch follows the country file");
 }
 BENCHMARK(BM_ResolveEntityIndexed);
+
+// Every whole callsign of the table in turn: the DXpeditions and special stations, each found by its entry.
+void BM_ResolveEntityIndexedWholeCalls(benchmark::State& state) {
+    CountryTable table(kCountryFile);
+    const auto calls = wholeCallsOfTheTable();
+    if (calls.empty()) {
+        state.SkipWithError("the table lists no whole callsign");
+        return;
+    }
+    resolveCorpus(state, table, calls);
+}
+BENCHMARK(BM_ResolveEntityIndexedWholeCalls);
 
 // The table where no watch can follow the file (here: reached through a symbolic link): each refresh looks
 // at the file, one stat per resolution.

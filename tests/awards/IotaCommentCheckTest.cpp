@@ -24,7 +24,7 @@ struct IotaCheckFixture : ::testing::Test {
         db.setStatus(IotaBlocks::indexOf("EU-011"), 'X');
     }
     IotaCheckOutput run(std::string_view comment, std::string_view call = "VK9XX       ", int grade = 1) {
-        return check.CheckIotaComment({comment, call, grade, {"info", "VK9X", "VK9X", 14}});
+        return check.CheckIotaComment({comment, call, grade, {"info", "VK9X", "VK9X", 14, ""}});
     }
 };
 

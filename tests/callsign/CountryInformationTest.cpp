@@ -15,7 +15,7 @@ TEST(CountryInformation, FindsAPrefixOrThePrefixLessItsLastCharacter) {
     CountryInformation info(table, current);
 
     ASSERT_TRUE(info.FindCountryByPrefix("KH6"));
-    EXPECT_EQ(current, (TCountryRec{"KH6", "Hawaii", 61, 31, 10.0, 21.12, -157.48}));
+    EXPECT_EQ(current, (TCountryRec{"KH6", "Hawaii", 61, 31, 10.0, 21.12, -157.48, ""}));
 
     ASSERT_TRUE(info.FindCountryByPrefix("YYQ")); // YY
     EXPECT_EQ(current.MainPrefix, "YY");

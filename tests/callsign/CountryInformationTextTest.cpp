@@ -26,7 +26,7 @@ LanguageText labelTexts() {
 }
 
 TCountryRec entity(double latitude, double longitude, double utcOffset) {
-    return {"VK", "Australia", 55, 30, utcOffset, latitude, longitude};
+    return {"VK", "Australia", 55, 30, utcOffset, latitude, longitude, ""};
 }
 
 // 12 December, 12:34 UTC.

@@ -62,11 +62,11 @@ TYPED_TEST(CountryLookupTest, ReadsTheSevenFields) {
 
     const auto yy = table->lookUp("YY");
     ASSERT_TRUE(yy);
-    EXPECT_EQ(*yy, (TCountryRec{"YY", "Leading-Blanks", 3, 4, -3.5, 1.5, 2.5}));
+    EXPECT_EQ(*yy, (TCountryRec{"YY", "Leading-Blanks", 3, 4, -3.5, 1.5, 2.5, ""}));
 
     const auto qq = table->lookUp("QQ");
     ASSERT_TRUE(qq);
-    EXPECT_EQ(*qq, (TCountryRec{"QQ", "Too-Few-Fields", 0, 0, 0, 0, 0}));
+    EXPECT_EQ(*qq, (TCountryRec{"QQ", "Too-Few-Fields", 0, 0, 0, 0, 0, ""}));
 }
 
 TYPED_TEST(CountryLookupTest, AnIndexLineWithoutADataLineIsNotListed) {

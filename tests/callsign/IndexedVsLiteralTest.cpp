@@ -22,8 +22,10 @@ namespace {
 const std::filesystem::path kShipped = std::filesystem::path(VELUNA_DATA) / kCountryFileName;
 const std::filesystem::path kQuirks = std::filesystem::path(VELUNA_FIXTURES) / "callsign/COUNTRY-quirks.DAT";
 
-// Every prefix that an index line of the file lists, in file order.
+// Every prefix that an index line of the file lists, in file order, and every 16th of its whole callsigns
+// ("=3Y0J"): the shipped table holds some twenty thousand, and the literal scan reads the file for each.
 std::vector<std::string> listedPrefixes(const std::filesystem::path& file) {
+    std::size_t wholeCalls = 0;
     std::vector<std::string> prefixes;
     std::set<std::string> seen;
     std::string text = readBytes(file);
@@ -39,8 +41,9 @@ std::vector<std::string> listedPrefixes(const std::filesystem::path& file) {
         for (std::size_t open = 0, close = line.find('#', 1); close != std::string_view::npos;
              open = close, close = line.find('#', close + 1)) {
             const std::string prefix(line.substr(open + 1, close - open - 1));
-            if (seen.insert(prefix).second)
-                prefixes.push_back(prefix);
+            if (!prefix.starts_with("=") || wholeCalls++ % 16 == 0)
+                if (seen.insert(prefix).second)
+                    prefixes.push_back(prefix);
         }
     }
     return prefixes;
@@ -67,6 +70,11 @@ std::vector<std::string> callCorpus(const std::vector<std::string>& prefixes) {
     // share of the run short.
     for (std::size_t i = 0; i < prefixes.size(); ++i) {
         const std::string& p = prefixes[i];
+        if (p.starts_with("=")) { // a whole callsign, as written and portable
+            calls.push_back(p.substr(1));
+            calls.push_back(p.substr(1) + "/P");
+            continue;
+        }
         calls.push_back(p + "1AB");
         if (i % 16 == 0) {
             calls.push_back(p);

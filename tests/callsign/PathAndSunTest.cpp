@@ -106,7 +106,7 @@ TEST(SunTimes, TimesBeforeMidnightWrapAndTextsArePadded) {
 TEST(ComputePathAndSun, ComputesEveryOutput) {
     LanguageText texts;
     texts.set(kLineSunDoesNotSet, "Sun does not set");
-    const TCountryRec newYork{"K", "United-States", 8, 5, 5.0, 40.0, -74.0};
+    const TCountryRec newYork{"K", "United-States", 8, 5, 5.0, 40.0, -74.0, ""};
     const UtcMoment now{6, 21, 12, 10};
     const TPathAndSun r = ComputePathAndSun(46.2, 6.1, newYork, now, texts);
     EXPECT_NEAR(r.Path.DistanceKm, 6258.6, 0.05);
@@ -117,7 +117,7 @@ TEST(ComputePathAndSun, ComputesEveryOutput) {
     EXPECT_EQ(r.OwnSunText, sunText(sunTimesAt(46.2, 6.1, sunOfDay(172)), texts, ":"));
 
     // The station's sun is computed whatever the entity's case.
-    const TCountryRec arctic{"JW", "Svalbard", 18, 40, -1.0, 80.0, 16.0};
+    const TCountryRec arctic{"JW", "Svalbard", 18, 40, -1.0, 80.0, 16.0, ""};
     const TPathAndSun a = ComputePathAndSun(46.2, 6.1, arctic, now, texts);
     EXPECT_EQ(a.DxSunText, "Sun does not set");
     EXPECT_EQ(a.OwnSun.Case, kSunRisesAndSets);

@@ -458,7 +458,7 @@ TEST_F(DxccFromMainWindowTest, OpensNearTheEndWithTheLastTwentyRowsShown) {
     const DxccDatabase& db = window->engine().parts().dxcc();
     const std::string last = trimRight(db.record(db.count() - 2).Prefix);
     PipelineState& state = window->engine().parts().pipeline().state();
-    state.dxContext = {last, last, 28};
+    state.dxContext = {last, last, 28, ""};
     window->showView(ViewId::DX);
     window->openDxccWindow();
     DxccWindow& dxcc = *window->dxccWindow();

@@ -130,10 +130,7 @@ DxccGrade DxccCheck::CheckDXCC(const DxccCheckInput& spot) const {
         g.Grade = 1;
         return g;
     }
-    const bool rejection = resolver_.suffixRejection();
-    resolver_.setSuffixRejection(true);
-    const std::string prefix = resolver_.resolveEntity(spot.call);
-    resolver_.setSuffixRejection(rejection);
+    const std::string prefix = resolver_.resolveEntityRejectingSuffixes(spot.call, true);
     if (prefix.empty() || prefix == PrefixResolver::kNoEntity) {
         g.Grade = 0;
         g.LotwGrade = 0;

@@ -164,6 +164,14 @@ std::string_view PrefixResolver::specialPrefix(std::string_view w) {
     return {};
 }
 
+std::string PrefixResolver::resolveEntityRejectingSuffixes(std::string_view callsign, bool rejectSuffixes) {
+    const bool was = suffixRejection_;
+    suffixRejection_ = rejectSuffixes;
+    std::string entity = resolveEntity(callsign);
+    suffixRejection_ = was;
+    return entity;
+}
+
 std::string PrefixResolver::resolveEntity(std::string_view callsign) {
     table_.refresh();
     entity_.reset();

@@ -34,6 +34,10 @@ public:
     // finds nothing sets only its WazZone to 0.
     std::string resolveEntity(std::string_view callsign);
 
+    // resolveEntity with the suffix rejection as given for this one resolution; the switch is put back as it
+    // was afterwards.
+    std::string resolveEntityRejectingSuffixes(std::string_view callsign, bool rejectSuffixes);
+
     // On except around the resolution of a callsign clicked in a spot grid.
     bool suffixRejection() const { return suffixRejection_; }
     void setSuffixRejection(bool on) { suffixRejection_ = on; }

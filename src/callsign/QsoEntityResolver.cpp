@@ -15,21 +15,6 @@ namespace {
 
 constexpr std::size_t kKeyLength = 4;
 
-// Turns the suffix rejection on for one resolution and puts the switch back as it was.
-class SuffixRejectionOn {
-public:
-    explicit SuffixRejectionOn(PrefixResolver& r) : resolver_(r), was_(r.suffixRejection()) {
-        r.setSuffixRejection(true);
-    }
-    ~SuffixRejectionOn() { resolver_.setSuffixRejection(was_); }
-    SuffixRejectionOn(const SuffixRejectionOn&) = delete;
-    SuffixRejectionOn& operator=(const SuffixRejectionOn&) = delete;
-
-private:
-    PrefixResolver& resolver_;
-    bool was_;
-};
-
 } // namespace
 
 std::string QsoEntityResolver::rawKey(const std::string& call, std::optional<QsoDate> date,
@@ -44,9 +29,8 @@ std::string QsoEntityResolver::rawKey(const std::string& call, std::optional<Qso
     KeyOrigin origin;
     source_ = ResolutionSource::HistoricalRule;
     if (key.empty()) {
-        const SuffixRejectionOn on(resolver_);
-        key = resolver_.resolveEntity(
-            padRight(cut(call, PrefixResolver::kCallCapacity), PrefixResolver::kCallCapacity));
+        key = resolver_.resolveEntityRejectingSuffixes(
+            padRight(cut(call, PrefixResolver::kCallCapacity), PrefixResolver::kCallCapacity), true);
         source_ = resolver_.source();
         origin.wholeCall =
             source_ == ResolutionSource::WholeCall || source_ == ResolutionSource::WholeCallPortable;

@@ -152,11 +152,9 @@ void CountryWindow::openOnLastSpot(const SpotContext& context) {
     if (!context.prefix.empty() && context.prefix != PrefixResolver::kNoEntity) {
         // The spot's callsign again, as the spot resolved it: the entity with its entry's own zones.
         PrefixResolver& resolver = engine_.parts().resolver();
-        const bool rejection = resolver.suffixRejection();
-        resolver.setSuffixRejection(true);
-        const std::string entity =
-            context.call.empty() ? std::string() : resolver.resolveEntity(context.call);
-        resolver.setSuffixRejection(rejection);
+        const std::string entity = context.call.empty()
+                                       ? std::string()
+                                       : resolver.resolveEntityRejectingSuffixes(context.call, true);
         if (entity == context.prefix && resolver.entity()) {
             showResolved(entity);
         } else {
@@ -178,9 +176,7 @@ void CountryWindow::openForCallsign(const std::string& callsign) {
     clock_->start();
     showTime();
     PrefixResolver& resolver = engine_.parts().resolver();
-    resolver.setSuffixRejection(false);
-    const std::string entity = resolver.resolveEntity(callsign);
-    resolver.setSuffixRejection(true);
+    const std::string entity = resolver.resolveEntityRejectingSuffixes(callsign, false);
     if (entity == PrefixResolver::kNoEntity)
         return;
     if (resolver.entity()) {
